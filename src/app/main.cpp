@@ -1,0 +1,63 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
+#include "engine/core/folders.h"
+#include "engine/core/frame_loop.h"
+#include "engine/engine.h"
+#include "engine/scene/navigator.h"
+#include "engine/view/screen.h"
+
+namespace {
+
+struct Options {
+    std::optional<QString> configFile;
+    QString dataFolder;
+    QString link;
+};
+
+/// Answers --help, --version and mistakes itself, and needs no display for that.
+Options ParseCommandLine(int argc, char** argv) {
+    const QCoreApplication console(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Dark Chess: against the computer, for two on one device, or online.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({"config", "A JSON object that is laid over the packaged configuration.", "FILE"});
+    parser.addOption({"data-dir", "Where settings and records are kept.", "DIR", Folders::DefaultData()});
+    parser.addPositionalArgument("LINK", "The link that a browser sign-in returns.", "[LINK]");
+    parser.process(console);
+    return {parser.isSet("config") ? std::optional(parser.value("config")) : std::nullopt, parser.value("data-dir"),
+            parser.positionalArguments().value(0)};
+}
+
+int Fail(const QString& reason) {
+    std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(reason));
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName("darkchess");
+    QCoreApplication::setApplicationVersion(DARKCHESS_VERSION);
+    Engine::PrepareProcess();
+
+    const Options options = ParseCommandLine(argc, argv);
+    if (!Folders::UseData(options.dataFolder)) return Fail("can't write to the data folder " + options.dataFolder);
+
+    const QGuiApplication application(argc, argv);
+    if (!Assets::Mount()) return Fail("darkchess.rcc is missing beside the program");
+
+    const Engine engine;
+    Screen::Instance().setTitle("Dark Chess");
+    Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
+    Navigator::Instance().Replace("SceneSplash");
+    Screen::Instance().show();
+    FrameLoop::Instance().Run();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QSurfaceFormat>
+
+#include "engine/core/frame_loop.h"
+#include "engine/scene/navigator.h"
+#include "engine/tween/tween.h"
+#include "engine/view/screen.h"
+
+namespace {
+Engine* s_Instance = nullptr;
+}
+
+void Engine::PrepareProcess() {
+    // The frame loop paces the drawing and drives the animations, which only the basic render loop allows.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    qputenv("QSG_NO_VSYNC", "1");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+
+    // The web view needs these. Its sandbox refuses to start as root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+Engine::Engine() {
+    assert(!s_Instance);
+    s_Instance = this;
+    QmlTypes::RegisterClasses();
+    Assets::IndexTemplates();
+
+    m_Loop = std::make_unique<FrameLoop>();
+    m_Qml = std::make_unique<QQmlEngine>();
+    m_Screen = std::make_unique<Screen>();
+    m_Navigator = std::make_unique<Navigator>();
+
+    connect(m_Loop.get(), &FrameLoop::Update, &Component::UpdateAll);
+    connect(m_Loop.get(), &FrameLoop::Animate, &Tween::AdvanceAll);
+    connect(m_Loop.get(), &FrameLoop::LateUpdate, &Component::LateUpdateAll);
+    connect(m_Loop.get(), &FrameLoop::FrameEnded, this, &Engine::DeleteDoomed);
+}
+
+Engine::~Engine() {
+    emit ApplicationQuit();
+    detail::Flow::CancelAll();
+    Destroy(m_Screen->SceneRoot());
+    Destroy(m_Screen->PersistentRoot());
+    Tween::KillAll();
+    m_Navigator.reset();
+    DeleteDoomed();
+    // Children are services that hold sockets or devices; they go while the loop and the window still exist.
+    qDeleteAll(QObjectList(children()));
+    m_Screen.reset();
+    m_Qml.reset();
+    m_Loop.reset();
+    s_Instance = nullptr;
+}
+
+Engine& Engine::Instance() {
+    assert(s_Instance);
+    return *s_Instance;
+}
+
+QQmlEngine& Engine::Qml() { return *Instance().m_Qml; }
+
+void Engine::DeleteAfterFrame(QObject* object) { Instance().m_Doomed += object; }
+
+void Engine::Quit(int exitCode) {
+    QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+void Engine::DeleteDoomed() {
+    while (!m_Doomed.isEmpty()) delete m_Doomed.takeFirst().data();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+
+class Graphic;
+class Node;
+class Picture;
+class QColor;
+
+/// The usual tweens. Each dies with its target; the last parameter is its length in seconds.
+namespace Tweens {
+
+/// Of the anchored position.
+Tween Move(Node* node, QPointF to, double seconds);
+Tween MoveX(Node* node, double to, double seconds);
+Tween MoveY(Node* node, double to, double seconds);
+Tween Scale(Node* node, QPointF to, double seconds);
+Tween Scale(Node* node, double to, double seconds);
+Tween Rotate(Node* node, double toDegrees, double seconds);
+/// Of the opacity, which children share.
+Tween Fade(Node* node, double to, double seconds);
+Tween Tint(Graphic* graphic, const QColor& to, double seconds);
+Tween Fill(Picture* picture, double to, double seconds);
+/// Jolts the node up to `strength` units about its position, `vibrato` times a second, and ends where it began.
+Tween Shake(Node* node, double strength, int vibrato, double seconds);
+/// Counts from `from` to `to`, handing each value to `set`.
+Tween Value(const QObject* owner, double from, double to, double seconds, std::function<void(double)> set);
+
+}  // namespace Tweens

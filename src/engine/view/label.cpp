@@ -1,0 +1,123 @@
+#include "engine/view/label.h"
+
+#include <QPainter>
+#include <QScopedValueRollback>
+
+#include "engine/assets/qml_types.h"
+#include "engine/view/text_block.h"
+
+REGISTER_QML_TYPE(Label);
+
+namespace {
+
+/// A text from outside may be any length; no screen has room for more than this.
+constexpr qsizetype kLongestShownText = 8000;
+constexpr qreal kSlack = 0.5;
+
+}  // namespace
+
+Label::Label(QQuickItem* parent) : Graphic(parent) {
+    connect(this, &Label::styleChanged, this, &Label::LayOut);
+    connect(&Localization::Instance(), &Localization::LocaleChanged, this, &Label::FollowLocale);
+}
+
+Label::~Label() = default;
+
+QString Label::FontFamily() {
+    const QString& locale = Localization::Instance().Locale();
+    // The Japanese cut also has the Latin look of quotes and ellipses that English and Spanish need.
+    return locale == "zh-Hant" ? "Noto Sans CJK TC" : locale == "zh-Hans" ? "Noto Sans CJK SC" : "Noto Sans CJK JP";
+}
+
+void Label::SetLocalized(const TableEntry& entry, const FormatArgs& args) {
+    m_Args = args;
+    Show(Localization::Instance().Text(entry, args), false, entry);
+}
+
+void Label::SetTextKey(const QString& reference) {
+    if (!reference.isEmpty()) SetLocalized(TableEntry::Parse(reference));
+}
+
+void Label::Show(const QString& text, bool isRich, const TableEntry& binding) {
+    m_Binding = binding;
+    if (text == m_Text && isRich == m_isRich) return;
+    m_Text = text;
+    m_isRich = isRich;
+    LayOut();
+    emit textChanged();
+}
+
+void Label::FollowLocale() {
+    if (!m_Binding.IsEmpty()) m_Text = Localization::Instance().Text(m_Binding, m_Args);
+    LayOut();
+    emit textChanged();
+}
+
+QSizeF Label::TextSize() const { return m_Block ? m_Block->Size() : QSizeF(0, 0); }
+
+bool Label::IsOverflowing() const {
+    return TextSize().width() > width() + kSlack || TextSize().height() > height() + kSlack;
+}
+
+void Label::componentComplete() {
+    Graphic::componentComplete();
+    LayOut();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+    Graphic::geometryChange(now, before);
+    if (now.size() != before.size()) LayOut();
+}
+
+std::unique_ptr<TextBlock> Label::MakeBlock(int fontSize) const {
+    QFont font;
+    font.setFamilies(m_isBrush ? QStringList{"LXGW WenKai", FontFamily()} : QStringList{FontFamily()});
+    font.setPixelSize(fontSize);
+    font.setBold(m_isBold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+
+    constexpr std::array kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const QString text = m_Text.left(kLongestShownText);
+    return std::make_unique<TextBlock>(m_isRich ? StyledText::Parse(text) : StyledText{text}, font,
+                                       m_isWrapped && widthValid() ? std::optional(width()) : std::nullopt,
+                                       kAlignments[m_Align % 3]);
+}
+
+void Label::LayOut() {
+    if (!isComponentComplete() || m_isLayingOut) return;
+    const QScopedValueRollback layingOut(m_isLayingOut, true);
+    Repaint();
+
+    m_Block = m_Text.isEmpty() ? nullptr : MakeBlock(m_iFontSize);
+    const qreal widthBefore = width();
+    setImplicitWidth(std::ceil(TextSize().width()));
+    if (m_Block && m_isWrapped && width() != widthBefore)
+        m_Block = MakeBlock(m_iFontSize);  // Bound to the implicit one.
+    setImplicitHeight(std::ceil(TextSize().height()));
+
+    const int smallest = m_iMinFontSize > 0 ? m_iMinFontSize : m_iFontSize * 6 / 10;
+    for (int size = m_iFontSize; m_Block && size > smallest && (IsOverflowing() || m_Block->SplitsWord());) {
+        size = std::max(smallest, size - std::max(1, size / 14));
+        m_Block = MakeBlock(size);
+    }
+}
+
+QPointF Label::BlockOrigin() const {
+    // What overflows keeps its beginning in view.
+    const QSizeF spare = (size() - TextSize()).expandedTo({0, 0});
+    const int column = m_Align % 3;
+    const int row = m_Align / 3;
+    return {spare.width() * column / 2, spare.height() * row / 2};
+}
+
+QRectF Label::PaintedArea() const {
+    if (!m_Block) return {};
+    const qreal margin = std::ceil(m_fOutlineWidth) + 2;
+    const QRectF area = QRectF(BlockOrigin(), TextSize()) & boundingRect();
+    return area.isEmpty() ? QRectF() : QRectF(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+}
+
+void Label::Paint(QPainter& painter) const {
+    painter.translate(BlockOrigin());
+    m_Block->Paint(painter, QColor(Color().rgb()), m_OutlineColor, m_fOutlineWidth);
+}

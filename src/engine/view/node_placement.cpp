@@ -1,0 +1,152 @@
+#include <QMatrix4x4>
+
+#include "engine/view/node.h"
+#include "engine/view/screen.h"
+
+namespace {
+
+/// The point of its parent that a pin holds a node to.
+QPointF PinPoint(Node::Pin pin) {
+    if (pin == Node::Fill) return {0.5, 0.5};
+    const int column = pin % 3;
+    const int row = pin / 3;
+    return {column * 0.5, 1 - row * 0.5};
+}
+
+QPointF Times(QPointF fraction, QSizeF size) { return {fraction.x() * size.width(), fraction.y() * size.height()}; }
+
+/// Between the screen's y up and the window's y down; the same both ways.
+QPointF FlipScreen(QPointF point) { return {point.x(), Screen::Instance().height() - point.y()}; }
+
+}  // namespace
+
+class Node::Pose : public QQuickTransform {
+public:
+    explicit Pose(Node* node) : QQuickTransform(node), m_Node(node) { appendToItem(node); }
+
+    void applyTo(QMatrix4x4* matrix) const override {
+        const QPointF pivot = m_Node->PivotInItem();
+        *matrix *= QTransform::fromTranslate(pivot.x(), pivot.y())
+                       .rotate(-m_Node->Angle())
+                       .scale(m_Node->ScaleX(), m_Node->ScaleY())
+                       .translate(-pivot.x(), -pivot.y());
+    }
+
+    void Refresh() { update(); }
+
+private:
+    Node* m_Node;
+};
+
+void Node::SetPin(Pin pin) {
+    m_Pin = pin;
+    m_AnchorMin = pin == Fill ? QPointF(0, 0) : PinPoint(pin);
+    m_AnchorMax = pin == Fill ? QPointF(1, 1) : PinPoint(pin);
+    TakeOverPlacement();
+}
+
+void Node::SetAnchorMin(QPointF anchor) {
+    m_AnchorMin = anchor;
+    TakeOverPlacement();
+}
+
+void Node::SetAnchorMax(QPointF anchor) {
+    m_AnchorMax = anchor;
+    TakeOverPlacement();
+}
+
+QPointF Node::Pivot() const { return m_Pivot.value_or(PinPoint(m_Pin)); }
+
+void Node::SetPivot(QPointF pivot) {
+    m_Pivot = pivot;
+    Place();
+    emit placementChanged();
+}
+
+QPointF Node::AnchoredPosition() const {
+    if (m_isPlaced) return m_Position;
+    const QPointF pivot = position() + PivotInItem();
+    return QPointF(pivot.x(), ParentSize().height() - pivot.y()) - AnchorPoint();
+}
+
+void Node::SetAnchoredPosition(QPointF position) {
+    m_Position = position;
+    TakeOverPlacement();
+}
+
+void Node::SetScale(QPointF scale) {
+    if (std::exchange(m_Scale, scale) != scale) UpdatePose();
+}
+
+void Node::SetAngle(qreal degrees) {
+    if (std::exchange(m_fAngle, degrees) != degrees) UpdatePose();
+}
+
+QPointF Node::LocalToScreen(QPointF local) const {
+    return FlipScreen(mapToScene(PivotInItem() + QPointF(local.x(), -local.y())));
+}
+
+QPointF Node::ScreenToLocal(QPointF screen) const { return ItemToLocal(mapFromScene(FlipScreen(screen))); }
+
+QRectF Node::ScreenRect() const {
+    const QRectF inWindow = mapRectToScene(QRectF({}, size()));
+    return {FlipScreen(inWindow.bottomLeft()), inWindow.size()};
+}
+
+void Node::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) Place();
+}
+
+void Node::TakeOverPlacement() {
+    if (std::exchange(m_isPlaced, true)) {
+        Place();
+    } else {
+        FollowParent();
+    }
+    emit placementChanged();
+}
+
+void Node::FollowParent() {
+    for (const auto& watch : m_ParentSizeWatch) disconnect(watch);
+    if (!parentItem()) return;
+    m_ParentSizeWatch = {connect(parentItem(), &QQuickItem::widthChanged, this, &Node::Place),
+                         connect(parentItem(), &QQuickItem::heightChanged, this, &Node::Place)};
+    Place();
+}
+
+void Node::Place() {
+    if (m_Pose) m_Pose->Refresh();
+    if (!m_isPlaced) return;
+
+    // An axis whose anchors lie apart takes its size from the parent. A new size comes back here.
+    const QPointF span = m_AnchorMax - m_AnchorMin;
+    if (span.x() > 0) setWidth(span.x() * ParentSize().width());
+    if (span.y() > 0) setHeight(span.y() * ParentSize().height());
+
+    const QPointF pivot = AnchorPoint() + m_Position;
+    setPosition(QPointF(pivot.x(), ParentSize().height() - pivot.y()) - PivotInItem());
+}
+
+void Node::UpdatePose() {
+    if (!m_Pose) m_Pose = new Pose(this);
+    m_Pose->Refresh();
+    emit poseChanged();
+}
+
+QPointF Node::AnchorPoint() const {
+    const QPointF span = m_AnchorMax - m_AnchorMin;
+    return Times(m_AnchorMin + QPointF(span.x() * Pivot().x(), span.y() * Pivot().y()), ParentSize());
+}
+
+QPointF Node::AnchorFromParentPivot() const {
+    const auto* parent = qobject_cast<const Node*>(parentItem());
+    return AnchorPoint() - Times(parent ? parent->Pivot() : PinPoint(Center), ParentSize());
+}
+
+QPointF Node::PivotInItem() const { return Times({Pivot().x(), 1 - Pivot().y()}, size()); }
+
+QPointF Node::ItemToLocal(QPointF point) const {
+    const QPointF offset = point - PivotInItem();
+    return {offset.x(), -offset.y()};
+}

@@ -1,0 +1,67 @@
+#include "engine/view/screen.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "engine/core/frame_loop.h"
+#include "engine/view/node.h"
+
+namespace {
+Screen* s_Instance = nullptr;
+}
+
+Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new Node(contentItem())) {
+    s_Instance = this;
+    setColor(Qt::black);
+    setMinimumSize({480, 270});
+    resize(kReferenceCanvas.toSize());
+    Refit();
+
+    connect(this, &QWindow::widthChanged, this, &Screen::Refit);
+    connect(this, &QWindow::heightChanged, this, &Screen::Refit);
+    connect(this, &QWindow::screenChanged, this, &Screen::Refit);
+    connect(this, &QWindow::activeChanged, this, [this] { emit ApplicationFocus(isActive()); });
+    connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        const bool isPaused = state == Qt::WindowMinimized;
+        if (std::exchange(m_isPaused, isPaused) != isPaused) emit ApplicationPause(isPaused);
+    });
+    connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, [this] { m_KeysDown.clear(); });
+}
+
+Screen::~Screen() { s_Instance = nullptr; }
+
+Screen& Screen::Instance() {
+    assert(s_Instance);
+    return *s_Instance;
+}
+
+qreal Screen::RefreshRate() const { return screen()->refreshRate(); }
+
+Orientation Screen::CurrentOrientation() const {
+    switch (screen()->orientation()) {
+        case Qt::PortraitOrientation: return Orientation::Portrait;
+        case Qt::InvertedPortraitOrientation: return Orientation::PortraitUpsideDown;
+        case Qt::InvertedLandscapeOrientation: return Orientation::LandscapeRight;
+        default: return Orientation::LandscapeLeft;
+    }
+}
+
+QRectF Screen::SafeArea() const {
+    return {QPointF(m_UnsafeMargins.left(), m_UnsafeMargins.bottom()), QSizeF(size()).shrunkBy(m_UnsafeMargins)};
+}
+
+bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const auto key = static_cast<Qt::Key>(press->key());
+        if (!press->isAutoRepeat()) m_KeysDown += key == Qt::Key_Back ? Qt::Key_Escape : key;
+    }
+    return QQuickWindow::event(event);
+}
+
+void Screen::Refit() {
+    m_SceneRoot->setSize(size());
+    const qreal scale =
+        std::min(width() / kReferenceCanvas.width(), height() / kReferenceCanvas.height()) * devicePixelRatio();
+    if (std::exchange(m_fPixelScale, scale) != scale) emit PixelScaleChanged();
+}

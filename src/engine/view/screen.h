@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QQuickWindow>
+
+class Node;
+
+/// The size that every template is laid out for, in canvas units.
+inline constexpr QSizeF kReferenceCanvas{1334, 750};
+
+enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+/// What the program asks of a screen that can turn. A desktop window records the wish and stays as the user has it.
+struct RotationPolicy {
+    Orientation setting = Orientation::AutoRotation;
+    bool toPortrait = true;
+    bool toPortraitUpsideDown = true;
+    bool toLandscapeLeft = true;
+    bool toLandscapeRight = true;
+};
+
+/// The window. `width()` and `height()` are the screen's size in pixels.
+class Screen : public QQuickWindow {
+    Q_OBJECT
+
+public:
+    Screen();
+    ~Screen() override;
+    static Screen& Instance();
+
+    /// The parent of the scenes, as large as the window.
+    Node* SceneRoot() const { return m_SceneRoot; }
+    /// The parent of what outlives the scenes.
+    Node* PersistentRoot() const { return m_PersistentRoot; }
+
+    /// Device pixels per canvas unit.
+    qreal PixelScale() const { return m_fPixelScale; }
+    qreal RefreshRate() const;
+    Orientation CurrentOrientation() const;
+    RotationPolicy Rotation;
+
+    /// The part that no notch covers, in pixels from the lower left corner.
+    QRectF SafeArea() const;
+    void SetUnsafeMargins(QMarginsF margins) { m_UnsafeMargins = margins; }
+
+    /// The keys that went down since the last frame, in order. Escape is the back key.
+    const QList<Qt::Key>& KeysDown() const { return m_KeysDown; }
+    bool WentDown(Qt::Key key) const { return m_KeysDown.contains(key); }
+
+signals:
+    void PixelScaleChanged();
+    /// The window was minimized, or came back.
+    void ApplicationPause(bool isPaused);
+    void ApplicationFocus(bool hasFocus);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void Refit();
+
+    Node* m_SceneRoot;
+    Node* m_PersistentRoot;
+    qreal m_fPixelScale = 1;
+    bool m_isPaused = false;
+    QMarginsF m_UnsafeMargins;
+    QList<Qt::Key> m_KeysDown;
+};

@@ -1,0 +1,3 @@
+#include "support/probe.h"
+
+REGISTER_QML_TYPE(Probe);
