@@ -106,7 +106,7 @@ TEST_F(ViewTest, NothingIsRedrawnWhileNothingMoves) {
     Make(R"(Figure { active: false; autoPlay: "Idle"; clips: ({ Idle: { duration: 1 } }); x: progress })");
     int frames = 0;
     QObject::connect(&Screen::Instance(), &QQuickWindow::afterRendering, label, [&] { ++frames; });
-    Screen::Instance().show();
+    DrawEveryFrame();
     ASSERT_TRUE(UntilReal([&] { return frames > 0; }));
     std::ignore = UntilReal([] { return false; }, 0.2);
 

@@ -32,6 +32,18 @@ public:
 
 REGISTER_QML_TYPE(BlankScene);
 
+/// Drawing every frame would make a minute of game time cost seconds. Pictures are drawn when they are asked for.
+class DrawingBlock : public QObject {
+    bool eventFilter(QObject* /*window*/, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+/// Lays out rows and columns, which drawing would have done.
+void Polish(QQuickItem* item) {
+    if (!item->isVisible()) return;
+    for (QQuickItem* child : item->childItems()) Polish(child);
+    item->ensurePolished();
+}
+
 QPoint ToWindow(QPointF screen) { return QPointF(screen.x(), Screen::Instance().height() - screen.y()).toPoint(); }
 
 void CollectVisible(QQuickItem* item, QList<Node*>& nodes) {
@@ -70,13 +82,15 @@ Rig::Rig() {
     m_Engine = std::make_unique<Engine>();
     Random::Seed(1);
     Clock::Set(QDateTime({2026, 3, 14}, {12, 0}));
-    // The window stays unexposed: it takes input and gives pictures, but draws nothing in between.
-    Screen::Instance().create();
+    m_DrawingBlock = std::make_unique<DrawingBlock>();
+    Screen::Instance().installEventFilter(m_DrawingBlock.get());
+    Screen::Instance().show();
     DeliverEvents();
 }
 
 Rig::~Rig() {
     m_Holds.clear();
+    m_DrawingBlock.reset();
     m_Engine.reset();
     m_Application.reset();
 }
@@ -95,6 +109,7 @@ void Rig::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         DeliverEvents();
         FrameLoop::Instance().Step(kFrame);
+        Polish(Screen::Instance().contentItem());
     }
 }
 
@@ -193,6 +208,11 @@ Label* Rig::FindLabel(const QString& text) {
         const auto* label = qobject_cast<Label*>(node);
         return label && (label->Text() == text || label->Binding().ToString() == text);
     }));
+}
+
+void Rig::DrawEveryFrame() {
+    m_DrawingBlock.reset();
+    Screen::Instance().requestUpdate();
 }
 
 QImage Rig::Grab() { return Screen::Instance().grabWindow(); }

@@ -78,6 +78,8 @@ public:
         return component->property(name).value<T>();
     }
 
+    /// From now on the window draws as it does for a player.
+    void DrawEveryFrame();
     static QImage Grab();
     /// Saves the picture as <name>.png in the folder $DARKCHESS_SHOTS, if that is set.
     static void SavePicture(const QString& name);
@@ -93,6 +95,7 @@ private:
     QTemporaryDir m_DataFolder;
     std::unique_ptr<QGuiApplication> m_Application;
     std::unique_ptr<Engine> m_Engine;
+    std::unique_ptr<QObject> m_DrawingBlock;
     std::vector<std::function<bool()>> m_Holds;
 };
 
