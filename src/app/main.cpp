@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/termination.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/folders.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     if (!Assets::Mount()) return Fail("darkchess.rcc is missing beside the program");
 
+    QuitOnTerminationSignals();
     const Engine engine;
     Screen::Instance().setTitle("Dark Chess");
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
