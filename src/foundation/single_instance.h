@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/view/component.h"
+#include "engine/view/screen.h"
+
+/// For a component `T` of which one lives for the whole process, across scenes.
+template <class T>
+class SingleInstance {
+public:
+    /// None, with a log line, before there is one.
+    static T* Instance() {
+        if (!s_Instance) {
+            qCritical("[YLib] There is no %s found. Please create one!!", T::staticMetaObject.className());
+        }
+        return s_Instance;
+    }
+    static void SetInstance(T* instance) { s_Instance = instance; }
+    static bool HasInstance() { return s_Instance != nullptr; }
+
+protected:
+    /// Makes this the one instance. If there is another already, this one destroys its view and the answer is false.
+    bool BecomeInstance() {
+        T* self = static_cast<T*>(this);
+        if (s_Instance && s_Instance != self && !s_Instance->View()->IsDestroyed()) {
+            Destroy(self->View());
+            return false;
+        }
+        s_Instance = self;
+        self->View()->SetParent(Screen::Instance().PersistentRoot());
+        return true;
+    }
+
+private:
+    static inline QPointer<T> s_Instance;
+};
