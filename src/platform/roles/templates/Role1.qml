@@ -1,0 +1,4 @@
+import QtQuick
+import DarkChess
+
+RoleView { costume: "scholar"; hasBack: true }

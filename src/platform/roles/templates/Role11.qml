@@ -1,0 +1,4 @@
+import QtQuick
+import DarkChess
+
+RoleView { costume: "tiger"; mouth: "muzzle"; hasBack: true }

@@ -1,0 +1,4 @@
+import QtQuick
+import DarkChess
+
+RoleView { costume: "general"; eyes: "keen"; hasBack: true; hasFront: true }

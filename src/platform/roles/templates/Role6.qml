@@ -1,0 +1,4 @@
+import QtQuick
+import DarkChess
+
+RoleView { costume: "master"; eyes: "kind"; hasFront: true }

@@ -1,0 +1,4 @@
+import QtQuick
+import DarkChess
+
+RoleView { costume: "rabbit"; eyes: "lashes"; mouth: "muzzle"; hasBack: true }

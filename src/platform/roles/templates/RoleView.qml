@@ -1,0 +1,8 @@
+import QtQuick
+import DarkChess
+
+RoleFigure {
+    id: figure
+
+    UMORole { m_Animation: figure }
+}
