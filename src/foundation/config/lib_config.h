@@ -20,7 +20,7 @@ inline bool g_isSystemBarsVisible = false;
 inline Insets g_SystemBarsInsets;
 inline Insets g_DisplayCutoutInsets;
 /// The tables of localized texts and pictures that apply where a reference names none.
-inline QString g_LocalizedStringTable;
+inline QString g_LocalizedStringTable = "Text";
 inline QString g_LocalizedAssetTable;
 
 }  // namespace YLibConfig

@@ -1,0 +1,14 @@
+import QtQuick
+import DarkChess
+
+// The tea house, filling its parent.
+Picture {
+    // From 0 to 1. About 0.35 lets a table or a dense list stand out.
+    property real dim: 0
+
+    pin: Node.Fill
+    sprite: "bg/evening"
+    fit: Picture.Cover
+
+    Picture { pin: Node.Fill; solid: true; color: Qt.alpha(Theme.shade, parent.dim) }
+}

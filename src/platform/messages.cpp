@@ -1,0 +1,40 @@
+#include "platform/messages.h"
+
+#include "foundation/popup/confirm_dialog.h"
+#include "foundation/popup/progress.h"
+#include "foundation/popup/toast.h"
+#include "foundation/text/extensions_localization.h"
+#include "platform/popups.h"
+
+Task<> Global::ShowMessage(Node* parent, QString message, FormatArgs args) {
+    co_await Popups::Ask<MessageDialog>("GameMessageDialog", parent, false, [&](MessageDialog& dialog, auto answer) {
+        dialog.InitMessage(message, args, [answer] { answer.Set(true); });
+    });
+}
+
+Task<bool> Global::ShowConfirm(Node* parent, const QString& message, const FormatArgs& args) {
+    return Popups::Ask<ConfirmDialog>("GameConfirmDialog", parent, false, [&](ConfirmDialog& dialog, auto answer) {
+        dialog.InitConfirm(message, args, [answer] { answer.Set(true); }, [answer] { answer.Set(false); });
+    });
+}
+
+void Global::ShowToast(Node* parent, const QString& message, double duration) {
+    ShowToast(parent, message, {}, duration);
+}
+
+void Global::ShowToast(Node* parent, const QString& message, const FormatArgs& args, double duration) {
+    Popups::Create<Toast>("Toast", parent, [&](Toast& toast) { toast.Init(message, args, duration); });
+}
+
+Progress* Global::ShowProgress(Node* parent, bool isNoMask) {
+    return Popups::Open<Progress>("GameProgress", parent, [&](Progress& progress) {
+        progress.Init();
+        progress.IsNoMask = isNoMask;
+    });
+}
+
+QString Global::MakeLangKey(const QString& key) { return ExtensionsLocalization::kReferencePrefix.toString() + key; }
+
+QString Global::MakeLangKey(const QString& table, const QString& key) {
+    return MakeLangKey(table.isEmpty() ? key : table + ':' + key);
+}

@@ -1,0 +1,48 @@
+#include "support/rig.h"
+
+using KitTest = Rig;
+
+TEST_F(KitTest, EveryPieceDrawsWithItsTextInside) {
+    Make(R"(SceneBackground { dim: 0.35
+        TitleBar { titleKey: "UMOCommon:Back" }
+        Panel { pos: "-220,-40"; width: 840; height: 620
+            Flow { anchors.fill: parent; anchors.margins: Theme.padding; spacing: Theme.gap
+                TextButton { textKey: "UMOCommon:OK" }
+                TextButton { textKey: "UMOCommon:Close"; tone: "gold"; icon: "icon/coin" }
+                TextButton { textKey: "UMOCommon:Cancel"; tone: "jade"; icon: "icon/play" }
+                TextButton { textKey: "UMOCommon:Back"; tone: "wood"; width: 160; height: 56 }
+                TextButton { textKey: "UMOCommon:OK"; icon: "icon/lock"; interactable: false }
+                IconButton { icon: "icon/gear" }
+                IconButton { icon: "icon/close"; tone: "red" }
+                IconButton { icon: "icon/chat"; tone: "jade"; interactable: false }
+                OnOffSwitch { textKey: "UMOCommon:OK"; checked: true }
+                OnOffSwitch {}
+                CheckSwitch { textKey: "UMOCommon:Close"; checked: true }
+                RadioSwitch { textKey: "UMOCommon:None" }
+                TabSwitch { textKey: "UMOCommon:Back"; checked: true }
+                TabSwitch { textKey: "UMOCommon:Cancel" }
+                FillBar { width: 300; amount: 0.6 }
+                Well { width: 420; height: 170
+                    ListRow { pos: "0,38"; width: 396; BodyLabel { pin: Node.Center; text: "Body" } }
+                    ListRow { pos: "0,-38"; width: 396; selected: true; TitleLabel { pin: Node.Center; text: "Title" } }
+                }
+                Card { width: 150; height: 170 }
+                Plate { width: 150; height: 170; OutlinedLabel { pin: Node.Center; text: "Outlined" } }
+            }
+        }
+        Ribbon { pos: "430,220"; tone: "jade"; textKey: "UMOCommon:Close" }
+        PictureButton { pos: "340,60"; sprite: "menu/online"; textKey: "UMOCommon:Cancel" }
+        PictureButton { pos: "530,60"; width: 100; height: 100; sprite: "menu/news"; textKey: "UMOCommon:Close" }
+        CaptionedPicture { pos: "430,-140"; sprite: "server/full"; textKey: "UMOCommon:None" }
+    })");
+    Frames(2);
+    SavePicture("Kit");
+    for (const QString& locale : Localization::Locales()) {
+        Localization::Instance().SelectLocale(locale);
+        Frames(1);
+        for (Node* node : VisibleNodes()) {
+            const auto* label = qobject_cast<Label*>(node);
+            if (label && !label->Text().isEmpty()) EXPECT_FALSE(label->IsOverflowing()) << label->Text().toStdString();
+        }
+    }
+}
