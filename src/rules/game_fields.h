@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/link/instruction_reader.h"
+#include "rules/piece.h"
+#include "rules/point.h"
+#include "rules/seat.h"
+
+/// The fields of a game instruction. A seat, square or piece that can't exist throws MalformedInstruction, so
+/// whatever these return may be used as an index.
+class GameFields : public InsFields {
+public:
+    using InsFields::InsFields;
+    /// For the items of a list.
+    explicit GameFields(InsFields fields) : InsFields(std::move(fields)) {}
+
+    int Seat(int index) const { return Checked(ParseSeat(Text(index)), "no such seat"); }
+    DCPoint Square(int index) const { return Checked(ParseSquare(Text(index)), "a square off the board"); }
+    Piece PieceAt(int index) const { return Checked(ParsePiece(Text(index)), "no such piece"); }
+
+private:
+    template <class T>
+    static T Checked(const std::optional<T>& value, const char* fault) {
+        if (!value) throw MalformedInstruction(fault);
+        return *value;
+    }
+};
