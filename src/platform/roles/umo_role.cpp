@@ -3,7 +3,7 @@
 #include <QMetaEnum>
 
 #include "engine/tween/tweens.h"
-#include "engine/view/figure.h"
+#include "foundation/widgets/extensions_skeleton.h"
 #include "panels/avatar/upload_role.h"
 
 REGISTER_QML_TYPE(UMORole);
@@ -19,7 +19,7 @@ void UMORole::PlayAction(Action action, bool loop) {
 void UMORole::PlayAnimation(Action action, bool loop) {
     if (action < Action::Normal || action >= Action::Total) return;
     const QString name = QMetaEnum::fromType<Action>().valueToKey(static_cast<int>(action));
-    const TrackEntry* entry = m_Animation->Play(name, loop);
+    const TrackEntry* entry = ExtensionsSkeleton::PlayAnimation(m_Animation, name, loop);
     if (entry && !loop) connect(entry, &TrackEntry::Complete, this, [this] { PlayAction(Action::Normal, false); });
 }
 
