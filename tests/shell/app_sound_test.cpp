@@ -56,7 +56,7 @@ TEST_F(AppSoundTest, ADeviceThatOpensLateGetsTheMusicAndMixesTheChannels) {
     Sound()->PlayBGM();
     ASSERT_TRUE(UntilReal([] { return Mixer::Instance().IsOpen(); }));
     ASSERT_TRUE(mixed.open(QFile::ReadOnly));
-    EXPECT_TRUE(UntilReal([&] { return !mixed.readAll().replace('\0', "").isEmpty(); }));
+    EXPECT_TRUE(UntilReal([&] { return mixed.seek(0) && !mixed.readAll().replace('\0', "").isEmpty(); }));
 
     for (const int channel : {1, 1, 2}) Sound()->PlayInterruptibleSound(channel, "music_2");
     EXPECT_EQ(Mixer::Instance().SoundingEffects(), 2);
