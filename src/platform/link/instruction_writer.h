@@ -65,7 +65,7 @@ QString Compose(InstructionCode auto code, const Fields&... fields) {
     if constexpr (sizeof...(fields) > 0) InsBuilder += Separator::kPayload;
     detail::AppendJoined(Separator::kField, fields...);
     // A copy that shared the builder's buffer would cost the next instruction a new one.
-    return {InsBuilder.constData(), InsBuilder.size()};
+    return QString(InsBuilder.constData(), InsBuilder.size());
 }
 
 }  // namespace UMOServer

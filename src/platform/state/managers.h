@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 class BGManager;
 class IconManager;
 class SoundManager;
@@ -7,8 +9,8 @@ class SoundManager;
 /// The managers that outlive the scenes. Each is none until the start-up has loaded it.
 namespace UMO {
 
-inline BGManager* g_BG = nullptr;
-inline SoundManager* g_Sound = nullptr;
-inline IconManager* g_Icon = nullptr;
+inline QPointer<BGManager> g_BG;
+inline QPointer<SoundManager> g_Sound;
+inline QPointer<IconManager> g_Icon;
 
 }  // namespace UMO
