@@ -5,11 +5,22 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE ${precompiled_headers})
 
+# enable_moc(<target>). Moc runs again only when a source that it knows or a CMake file has changed, and so would miss
+# a new header. The list of sources is therefore made a CMake file.
+function(enable_moc target)
+    get_target_property(sources ${target} SOURCES)
+    set(listing ${PROJECT_BINARY_DIR}/${target}_sources.cmake)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "# ${sources}")
+    include(${listing})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+endfunction()
+
 # add_layer(<name> <SHARED|OBJECT> <folder>): one folder of the house as a library.
 function(add_layer name type folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     add_library(${name} ${type} ${PROJECT_BINARY_DIR}/empty.cpp ${sources})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "" AUTOGEN_ORIGIN_DEPENDS OFF)
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    enable_moc(${name})
     target_link_libraries(${name} PUBLIC common)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     if(type STREQUAL "SHARED" AND NOT DARKCHESS_SANITIZED)

@@ -1,3 +1,5 @@
+#include "foundation/popup/alert_dialog.h"
+#include "foundation/widgets/block_touch_panel.h"
 #include "support/rig.h"
 
 using KitTest = Rig;
@@ -45,4 +47,23 @@ TEST_F(KitTest, EveryPieceDrawsWithItsTextInside) {
             if (label && !label->Text().isEmpty()) EXPECT_FALSE(label->IsOverflowing()) << label->Text().toStdString();
         }
     }
+}
+
+TEST_F(KitTest, ADialogFrameKeepsContentClearOfItsButtonsAndTellsTapsOutsideIt) {
+    Make("SceneBackground {}");
+    Node* frame = Make(R"(DialogFrame { id: frame; titleKey: "UMOCommon:Close"; hasClose: true
+        buttons: TextButton { objectName: "OK"; textKey: "UMOCommon:OK" }
+        AlertDialog { m_Mask: frame.mask; m_BG: frame.panel }
+        Well { objectName: "content"; pin: Node.Fill } })");
+    frame->GetComponent<AlertDialog>()->Init();
+    frame->GetComponent<AlertDialog>()->Show();
+    Step(0.25);
+    SavePicture("DialogFrame");
+    EXPECT_FALSE(FindNamed("content")->ScreenRect().intersects(FindNamed("OK")->ScreenRect()));
+
+    int tapsOutside = 0;
+    QObject::connect(Find<BlockTouchPanel>(), &BlockTouchPanel::OnClick, [&] { ++tapsOutside; });
+    Tap(FindNamed("content"));
+    TapAt({20, 20});
+    EXPECT_EQ(tapsOutside, 1);
 }

@@ -1,0 +1,112 @@
+#include "platform/messages.h"
+
+#include "foundation/popup/alert_manager.h"
+#include "foundation/popup/message_dialog.h"
+#include "foundation/popup/progress.h"
+#include "foundation/popup/toast.h"
+#include "platform/popups.h"
+#include "support/rig.h"
+
+namespace {
+
+class MessagesTest : public Rig {
+protected:
+    MessagesTest() { Make("SceneBackground {}"); }
+
+    /// Presses a dialog's button, or else the back key, and lets the dialog close.
+    void Answer(const QString& button) {
+        button.isEmpty() ? AlertManager::DismissLast() : Tap(FindNamed(button));
+        Step(0.25);
+    }
+
+    const QString m_NetworkError = Global::MakeLangKey("UMOCommon", "ErrorNetwork");
+};
+
+}  // namespace
+
+TEST_F(MessagesTest, AReferenceNamesItsTableOnlyIfItHasOne) {
+    EXPECT_EQ(m_NetworkError, "langkey:UMOCommon:ErrorNetwork");
+    EXPECT_EQ(Global::MakeLangKey("", "Key"), "langkey:Key");
+}
+
+TEST_F(MessagesTest, AMessageCompletesOnOKOrTheBackKeyAndReleasesItsTemplate) {
+    const long handles = Assets::LiveHandles();
+    for (const QString button : {"OK", ""}) {
+        const Task<> message = Global::ShowMessage(nullptr, m_NetworkError);
+        Step(0.25);
+        SavePicture("GameMessageDialog");
+        EXPECT_TRUE(Shows("UMOCommon:ErrorNetwork"));
+        EXPECT_FALSE(Shows("UMOCommon:Cancel"));
+        EXPECT_TRUE(message.IsPending());
+        Answer(button);
+        EXPECT_TRUE(message.IsDone());
+        EXPECT_EQ(Assets::LiveHandles(), handles);
+    }
+}
+
+TEST_F(MessagesTest, OnlyOKConfirms) {
+    for (const QString button : {"OK", "Cancel", ""}) {
+        const Task<bool> confirm = Global::ShowConfirm(nullptr, "Leave the table?");
+        Step(0.25);
+        SavePicture("GameConfirmDialog");
+        Answer(button);
+        EXPECT_EQ(Await(confirm), button == "OK");
+    }
+}
+
+TEST_F(MessagesTest, ALongMessageFitsOnTheScreen) {
+    Global::ShowMessage(nullptr, QString("The server will be closed for maintenance tonight. ").repeated(16));
+    Step(0.25);
+    SavePicture("LongMessage");
+    EXPECT_FALSE(Field<Label*>(Find<MessageDialog>(), "m_Text")->IsOverflowing());
+    EXPECT_TRUE(QRectF(0, 0, 1334, 750).contains(Field<Picture*>(Find<MessageDialog>(), "m_BG")->ScreenRect()));
+}
+
+TEST_F(MessagesTest, AMissingTemplateGivesTheDefaultAnswerAtOnce) {
+    AllowWarning("There is no template");
+    for (const char* key : {"GameMessageDialog", "GameConfirmDialog", "Toast"}) Assets::Withdraw(key);
+    EXPECT_TRUE(Global::ShowMessage(nullptr, "Hello").IsDone());
+    EXPECT_FALSE(Await(Global::ShowConfirm(nullptr, "Hello")));
+    Global::ShowToast(nullptr, "Hello", 1);
+    EXPECT_FALSE(Shows("Hello"));
+    EXPECT_TRUE(Popups::Closed(nullptr).IsDone());
+}
+
+TEST_F(MessagesTest, AWaitEndsWhenItsDialogIsDestroyedUnanswered) {
+    Node* parent = Make("Node { pin: Node.Fill }");
+    const Task<> message = Global::ShowMessage(parent, "Hello");
+    Destroy(parent);
+    Frames(1);
+    EXPECT_TRUE(message.IsCancelled());
+    EXPECT_TRUE(AlertManager::isEmpty());
+}
+
+TEST_F(MessagesTest, AToastRisesForItsDurationAndGoes) {
+    Global::ShowToast(nullptr, m_NetworkError, 2);
+    EXPECT_TRUE(AlertManager::isEmpty());
+    Step(1.95);
+    SavePicture("Toast");
+    EXPECT_NEAR(Find<Toast>()->View()->AnchoredPosition().y(), 30, 1);
+    Step(0.1);
+    EXPECT_FALSE(Find<Toast>());
+}
+
+TEST_F(MessagesTest, TheProgressOverlayShieldsWhatLiesBeneathIt) {
+    const Task<> message = Global::ShowMessage(nullptr, "Hello");
+    Step(0.25);
+    Progress* progress = Global::ShowProgress(nullptr, true);
+    EXPECT_FALSE(progress->IsMaskVisible());
+    Answer("");
+    Answer("OK");
+    EXPECT_TRUE(message.IsPending());
+
+    const Task<> closed = Popups::Closed(progress);
+    progress->Dismiss();
+    EXPECT_TRUE(closed.IsDone());
+    Answer("OK");
+    EXPECT_TRUE(message.IsDone());
+
+    EXPECT_TRUE(Global::ShowProgress(nullptr, false)->IsMaskVisible());
+    Step(0.3);
+    SavePicture("GameProgress");
+}
