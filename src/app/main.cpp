@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/scene/navigator.h"
 #include "engine/view/screen.h"
+#include "foundation/config/config.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     Engine::PrepareProcess();
 
     const Options options = ParseCommandLine(argc, argv);
+    if (QString error; options.configFile && !Config::OverrideFromFile(*options.configFile, error)) return Fail(error);
     if (!Folders::UseData(options.dataFolder)) return Fail("can't write to the data folder " + options.dataFolder);
 
     const QGuiApplication application(argc, argv);

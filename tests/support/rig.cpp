@@ -10,6 +10,7 @@
 #include "engine/core/folders.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/random.h"
+#include "engine/device/open_url.h"
 #include "engine/view/screen.h"
 #include "support/log_watch.h"
 
@@ -80,6 +81,7 @@ Rig::Rig() {
     if (!Assets::Mount() || !Folders::UseData(m_DataFolder.path())) throw std::runtime_error("The rig can't start");
 
     m_Engine = std::make_unique<Engine>();
+    SetURLOpener([this](const QString& url) { m_OpenedURLs += url; });
     Random::Seed(1);
     Clock::Set(QDateTime({2026, 3, 14}, {12, 0}));
     m_DrawingBlock = std::make_unique<DrawingBlock>();

@@ -84,6 +84,9 @@ public:
     /// Saves the picture as <name>.png in the folder $DARKCHESS_SHOTS, if that is set.
     static void SavePicture(const QString& name);
 
+    /// The addresses that the program has asked the system to open, oldest first.
+    const QStringList& OpenedURLs() const { return m_OpenedURLs; }
+
     /// Warnings that contain `part` are expected from now on.
     static void AllowWarning(const QString& part);
     /// Everything that was logged so far, of any severity.
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<Engine> m_Engine;
     std::unique_ptr<QObject> m_DrawingBlock;
     std::vector<std::function<bool()>> m_Holds;
+    QStringList m_OpenedURLs;
 };
 
 // These let GoogleTest print Qt's values.

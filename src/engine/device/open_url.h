@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// Opens an address in the system's browser. The empty address opens nothing.
+void OpenURL(const QString& url);
+
+/// Hands the addresses to `opener` instead of the system; none restores the system.
+void SetURLOpener(std::function<void(const QString& url)> opener);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+/// A small key-value file in the data folder, apart from the database. Changes reach the disk soon by themselves.
+namespace Preferences {
+
+bool HasKey(const QString& key);
+int GetInt(const QString& key, int def = 0);
+QString GetString(const QString& key, const QString& def = "");
+
+void SetInt(const QString& key, int value);
+void SetString(const QString& key, const QString& value);
+void DeleteKey(const QString& key);
+
+/// Writes the changes to disk now. False, with a log line, when that fails.
+bool Save();
+
+}  // namespace Preferences

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/store/sqlite.h"
+
+/// A table of one of the stores, which is created before its first use.
+class StoreTable {
+public:
+    constexpr explicit StoreTable(const char* creation) : m_Creation(creation) {}
+
+    void Create() {
+        SQLite::GetInstance().ExecNon(m_Creation);
+        // A transaction may still be rolled back, and the table with it.
+        m_isCreated = !SQLite::GetInstance().IsInTransaction();
+    }
+
+    void Write(const QString& query, const QVariantList& values = {}) { Database().ExecNon(query, values); }
+
+    /// The first column of the first row; invalid when there is none, or it is NULL.
+    QVariant ReadOne(const QString& query, const QVariantList& values) {
+        const auto rows = Database().Exec(query, values);
+        return Extensions::IsNullOrEmpty(rows) ? QVariant() : rows->first().first();
+    }
+
+private:
+    SQLite& Database() {
+        if (!m_isCreated) Create();
+        return SQLite::GetInstance();
+    }
+
+    const char* m_Creation;
+    bool m_isCreated = false;
+};
