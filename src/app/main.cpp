@@ -9,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/folders.h"
 #include "engine/core/frame_loop.h"
+#include "engine/device/deep_links.h"
 #include "engine/engine.h"
 #include "engine/scene/navigator.h"
 #include "engine/view/screen.h"
@@ -37,6 +38,12 @@ Options ParseCommandLine(int argc, char** argv) {
             parser.positionalArguments().value(0)};
 }
 
+/// True when a game is running on the data folder and has taken the link. Needs no display.
+bool HandOver(const QString& link, int argc, char** argv) {
+    const QCoreApplication console(argc, argv);
+    return DeepLinks::Forward(link);
+}
+
 int Fail(const QString& reason) {
     std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(reason));
     return EXIT_FAILURE;
@@ -52,12 +59,14 @@ int main(int argc, char** argv) {
     const Options options = ParseCommandLine(argc, argv);
     if (QString error; options.configFile && !Config::OverrideFromFile(*options.configFile, error)) return Fail(error);
     if (!Folders::UseData(options.dataFolder)) return Fail("can't write to the data folder " + options.dataFolder);
+    if (!options.link.isEmpty() && HandOver(options.link, argc, argv)) return EXIT_SUCCESS;
 
     const QGuiApplication application(argc, argv);
     if (!Assets::Mount()) return Fail("darkchess.rcc is missing beside the program");
 
     QuitOnTerminationSignals();
     const Engine engine;
+    DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
     Navigator::Instance().Replace("SceneSplash");

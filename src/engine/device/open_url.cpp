@@ -7,10 +7,15 @@ namespace {
 std::function<void(const QString&)> s_Opener;
 }
 
-void OpenURL(const QString& url) {
-    if (url.isEmpty()) return;
-    if (s_Opener) return s_Opener(url);
-    if (!QDesktopServices::openUrl(QUrl(url))) qWarning("There is no program to open an address with");
+bool OpenURL(const QString& url) {
+    if (url.isEmpty()) return false;
+    if (s_Opener) {
+        s_Opener(url);
+    } else if (!QDesktopServices::openUrl(QUrl(url))) {
+        qWarning("There is no program to open an address with");
+        return false;
+    }
+    return true;
 }
 
 void SetURLOpener(std::function<void(const QString&)> opener) { s_Opener = std::move(opener); }

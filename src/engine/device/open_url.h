@@ -4,8 +4,8 @@
 
 #include <functional>
 
-/// Opens an address in the system's browser. The empty address opens nothing.
-void OpenURL(const QString& url);
+/// Opens an address in the system's browser. False for the empty address, and when there is no browser.
+bool OpenURL(const QString& url);
 
 /// Hands the addresses to `opener` instead of the system; none restores the system.
 void SetURLOpener(std::function<void(const QString& url)> opener);

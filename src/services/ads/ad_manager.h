@@ -2,9 +2,8 @@
 
 #include <functional>
 
+#include "foundation/config/insets.h"
 #include "services/ads/ad_settings.h"
-
-struct Insets;
 
 /// The one door to advertising. Off a phone there is no network: every advert counts as available and watched, and
 /// there is no banner. Callbacks may be empty, and are called on the main thread.

@@ -1,0 +1,35 @@
+#include "engine/device/deep_links.h"
+
+#include <QFile>
+
+#include "engine/core/folders.h"
+#include "support/rig.h"
+
+namespace {
+
+using Links = Rig;
+
+TEST_F(Links, ReachOnlyTheProgramOfTheirDataFolder) {
+    const QString other = Folders::Data();
+    const QString folder = other + '/' + QString(200, 'x');
+    ASSERT_TRUE(Folders::UseData(folder));
+    QFile leftByACrash(folder + "/links.socket");
+    ASSERT_TRUE(leftByACrash.open(QFile::WriteOnly));
+    EXPECT_FALSE(DeepLinks::Forward("nobody listens"));
+
+    QStringList links;
+    QObject::connect(&DeepLinks::Instance(), &DeepLinks::Activated, [&](const QString& link) { links += link; });
+    ASSERT_TRUE(DeepLinks::Instance().Listen());
+    ASSERT_TRUE(DeepLinks::Instance().Listen());
+    EXPECT_FALSE(QFile::permissions(leftByACrash.fileName()) & (QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_TRUE(DeepLinks::Forward(QString(100'000, 'x')));
+    EXPECT_TRUE(DeepLinks::Forward("darkchess://棋?a"));
+    ASSERT_TRUE(Folders::UseData(other));
+    EXPECT_FALSE(DeepLinks::Forward("another folder"));
+
+    EXPECT_TRUE(UntilReal([&] { return !links.isEmpty(); }));
+    Frames(5);
+    EXPECT_THAT(links, testing::ElementsAre("darkchess://棋?a"));
+}
+
+}  // namespace
