@@ -95,14 +95,27 @@ void HttpServer::Serve(QTcpSocket* socket) {
     if (!request) return;
     socket->readAll();
     m_Requests += *request;
+    Answer(socket, *request);
+}
 
-    const HttpResponse response = m_Handler(*request);
+qsizetype HttpServer::StalledCount() const {
+    return std::ranges::count_if(m_Stalled, [](const auto& stalled) { return !stalled.first.isNull(); });
+}
+
+void HttpServer::RetryStalled() {
+    for (const auto& [socket, request] : std::exchange(m_Stalled, {})) {
+        if (socket) Answer(socket, request);
+    }
+}
+
+void HttpServer::Answer(QTcpSocket* socket, const HttpRequest& request) {
+    const HttpResponse response = m_Handler(request);
     switch (response.delivery) {
         using enum HttpResponse::Delivery;
         case Whole: socket->write(Head(response) + response.body); break;
         case CutOff: socket->write(Head(response) + response.body.first(response.body.size() / 2)); break;
         case Drop: break;
-        case Stall: return;
+        case Stall: m_Stalled.append({socket, request}); return;
     }
     socket->disconnectFromHost();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QUrl>
@@ -56,11 +57,18 @@ public:
     /// Everything that was asked so far, oldest first.
     const QList<HttpRequest>& Requests() const { return m_Requests; }
 
+    /// The stalled requests whose clients still wait.
+    qsizetype StalledCount() const;
+    /// Puts each of them to the handler again.
+    void RetryStalled();
+
 private:
     void incomingConnection(qintptr descriptor) override;
     void Serve(QTcpSocket* socket);
+    void Answer(QTcpSocket* socket, const HttpRequest& request);
 
     Handler m_Handler;
     std::optional<QSslConfiguration> m_Tls;
     QList<HttpRequest> m_Requests;
+    QList<std::pair<QPointer<QTcpSocket>, HttpRequest>> m_Stalled;
 };

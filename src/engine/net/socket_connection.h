@@ -26,6 +26,8 @@ public:
     /// Closes an open link normally. Completes when the connection is over.
     Task<> Close();
 
+    const QUrl& Url() const { return m_Url; }
+    bool IsConnecting() const { return m_State == State::Connecting; }
     bool IsOpen() const { return m_State == State::Open; }
     void SendText(const QString& text);
     /// Emits Received for each frame that has arrived since the last call, oldest first.

@@ -27,6 +27,14 @@ Task<> YWebSocket::Close() {
     return m_WebSocket->Close();
 }
 
+void YWebSocket::Abandon() {
+    if (!m_WebSocket) return;
+    m_DispatchTask.Cancel();
+    m_WebSocket->disconnect(this);
+    std::exchange(m_WebSocket, nullptr)->deleteLater();
+    m_isConnecting = m_isConnected = m_isClosing = false;
+}
+
 void YWebSocket::OnWSOpen() {
     m_isConnected = true;
     m_DispatchTask = DispatchMessageQueue();

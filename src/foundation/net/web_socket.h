@@ -25,6 +25,8 @@ public:
     void Send(const QString& message);
     /// Completes when the closing handshake is done. The Close event follows.
     Task<> Close();
+    /// Ends the connection in whatever state it is, at once and without an event; its undelivered frames are lost.
+    void Abandon();
 
 signals:
     /// The text is the frame, the close code in decimal, or the error; Open has none.

@@ -54,6 +54,8 @@ ServerEvents* Events();
 /// Connects, after quietly closing what is left of an earlier connection. Completes only when the link has ended.
 Task<> LoginServer(QString url);
 Task<> LogoutServer();
+/// The server has said that it is disconnecting. If it then leaves the socket open, the client closes it.
+void ExpectClose();
 void Send(const QString& message);
 /// Sends a keep-alive when one is asked for or due. The scenes call it on each tick.
 void CheckKeepAlive();
