@@ -170,6 +170,15 @@ TEST_F(ServerLink, NoLeftoverConnectionDisturbsTheNextLogin) {
     }
 }
 
+TEST_F(ServerLink, TheLastFramesArriveBeforeTheClose) {
+    for (const auto& [end, close] : {std::pair(&FakeGameServer::Close, "1000"), {&FakeGameServer::Drop, "1006"}}) {
+        Login();
+        server.Send(GLOBAL_BROADCAST_PLAYEROUT, 7);
+        (server.*end)();
+        EXPECT_EQ(Heard(), QString("out 7, close ") + close);
+    }
+}
+
 TEST_F(ServerLink, WaitsForAServerThatStalls) {
     server.StallOpening();
     EXPECT_EQ(Login(), "");
@@ -178,8 +187,6 @@ TEST_F(ServerLink, WaitsForAServerThatStalls) {
     EXPECT_EQ(Heard(), "open");
     server.Resume();
     EXPECT_EQ(Heard(), "success");
-    server.Close();
-    EXPECT_EQ(Heard(), "close 1000");
 }
 
 }  // namespace

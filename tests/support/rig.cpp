@@ -20,6 +20,8 @@ using namespace std::chrono_literals;
 
 /// A peer that stalls on purpose must not stop game time for ever.
 constexpr auto kLongestHold = 10s;
+/// A peer on this thread answers within a few passes of the event loop; only one on another thread is worth a sleep.
+constexpr int kPassesWithoutRest = 8;
 
 class BlankScene : public SceneEntryPoint {
     Q_OBJECT
@@ -99,11 +101,11 @@ Rig::~Rig() {
 
 void Rig::DeliverEvents() {
     const QDeadlineTimer deadline(kLongestHold);
-    while (true) {
+    for (int pass = 0;; ++pass) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (deadline.hasExpired() || std::ranges::none_of(m_Holds, [](const auto& isBusy) { return isBusy(); })) return;
-        QThread::usleep(100);
+        if (pass >= kPassesWithoutRest) QThread::usleep(100);
     }
 }
 
