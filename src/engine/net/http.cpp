@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMostRedirects = 10;
+
 /// When a server hangs up without answering, Qt sends the request again, and a post that spends coins would count
 /// twice. It can't do that with a body that refuses to rewind.
 class SingleUseBody : public QIODevice {
@@ -43,10 +45,12 @@ public:
 
     bool IsOver() const { return !m_InFlight; }
 
+    /// Empty unless the answer is a redirect.
+    QUrl RedirectTarget() const { return m_Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(); }
+    bool RedirectKeepsBody() const { return Status() == 307 || Status() == 308; }
+
     Http::Reply Outcome() const {
-        constexpr int kFirstErrorStatus = 400;
-        const int status = m_Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status >= kFirstErrorStatus) return {QString("HTTP status %1").arg(status)};
+        if (Status() >= 400) return {QString("HTTP status %1").arg(Status())};
         switch (m_Reply->error()) {
             case QNetworkReply::NoError: return {std::nullopt, m_Reply->readAll()};
             case QNetworkReply::OperationCanceledError: return {"The request timed out"};
@@ -55,6 +59,8 @@ public:
     }
 
 private:
+    int Status() const { return m_Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
     QNetworkReply* m_Reply;
     std::optional<Network::InFlight> m_InFlight;
 };
@@ -68,6 +74,8 @@ QNetworkAccessManager& Client() {
 QNetworkReply* Send(const QUrl& url, const std::optional<WebForm>& form) {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(Network::g_SilenceLimit.count()));
+    // To follow a redirect itself, Qt would have to rewind the body.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!form) return Client().get(request);
 
     const WebForm::Body encoded = form->Encode();
@@ -79,11 +87,19 @@ QNetworkReply* Send(const QUrl& url, const std::optional<WebForm>& form) {
 }
 
 Task<Http::Reply> Request(QUrl url, std::optional<WebForm> form) {
-    // Qt would also read "file:" and "qrc:" addresses, and some addresses come from outside.
-    if (url.scheme() != "http" && url.scheme() != "https") co_return Http::Reply{"Not a web address"};
-    const Transfer transfer(Send(url, form));
-    co_await WaitUntil([&] { return transfer.IsOver(); });
-    co_return transfer.Outcome();
+    for (int redirects = 0; redirects <= kMostRedirects; ++redirects) {
+        // Qt would also read "file:" and "qrc:" addresses, and some addresses come from outside.
+        if (url.scheme() != "http" && url.scheme() != "https") co_return Http::Reply{"Not a web address"};
+        const Transfer transfer(Send(url, form));
+        co_await WaitUntil([&] { return transfer.IsOver(); });
+        if (transfer.RedirectTarget().isEmpty()) co_return transfer.Outcome();
+
+        const QUrl next = url.resolved(transfer.RedirectTarget());
+        if (url.scheme() == "https" && next.scheme() != "https") co_return Http::Reply{"Redirected away from https"};
+        if (!transfer.RedirectKeepsBody()) form.reset();
+        url = next;
+    }
+    co_return Http::Reply{"Too many redirects"};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct Reply {
 };
 
 Task<Reply> Get(QString url);
-/// The form is sent at most once.
+/// The form is never sent again, unless a redirect asks for it.
 Task<Reply> Post(QString url, WebForm form);
 
 }  // namespace Http

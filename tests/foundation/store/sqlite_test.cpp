@@ -1,0 +1,132 @@
+#include "foundation/store/sqlite.h"
+
+#include <csignal>
+
+#include "engine/core/folders.h"
+#include "foundation/store/profile.h"
+#include "foundation/store/transaction.h"
+#include "support/command.h"
+#include "support/rig.h"
+
+namespace {
+
+using SQLiteTest = Rig;
+
+SQLite& DB() { return SQLite::GetInstance(); }
+QString StorePath() { return Folders::Data() + "/Profile.db"; }
+
+TEST_F(SQLiteTest, EachValueIsReadByItsOwnType) {
+    ASSERT_TRUE(DB().ExecNon("CREATE TABLE other(x); CREATE TABLE t(x);"));
+    const QVariantList values{QVariant(), 7, 0.1, "it's\n棋", QByteArray("\0\1", 2), QByteArray()};
+    for (const QVariant& value : values) EXPECT_TRUE(DB().ExecNon("INSERT INTO t VALUES(?)", {value}));
+
+    AllowWarning("SQLiteEx error: Invalid parameter type bool.");
+    EXPECT_FALSE(DB().ExecNon("INSERT INTO t VALUES(?)", {true}));
+    EXPECT_EQ(DB().Exec("SELECT x FROM t"),
+              (SQLite::Rows{{values[0]}, {7}, {0.1F}, {values[3]}, {values[4]}, {values[5]}}));
+    EXPECT_EQ(DB().Exec("SELECT x FROM other"), SQLite::Rows());
+    AllowWarning("SQLiteEx error: [SQLITE_ERROR] no such table: nowhere -> SELECT x FROM nowhere");
+    EXPECT_FALSE(DB().Exec("SELECT x FROM nowhere"));
+}
+
+TEST_F(SQLiteTest, TheDumpHasItsFormatAndTheSqlite3CommandReadsIt) {
+    YProfile::SetString("k", "v\n'");
+    ASSERT_TRUE(DB().ExecNon(
+        "CREATE TABLE [order](id INTEGER PRIMARY KEY AUTOINCREMENT,\r\n a, b, c, d REAL); CREATE TABLE skipped(x);"
+        "INSERT INTO [order] VALUES(-3, '', NULL, X'00ff', 1.5);"));
+    const QString dump = DB().DumpDB({"skipped"}).value();
+    EXPECT_EQ(dump,
+              "PRAGMA foreign_keys=OFF;\nBEGIN TRANSACTION;\n"
+              "DROP TABLE IF EXISTS profile;\n"
+              "CREATE TABLE [profile] ([Name] TEXT PRIMARY KEY, [Value] TEXT);\n"
+              "INSERT INTO \"profile\" VALUES(CAST(X'6B' AS TEXT),CAST(X'760A27' AS TEXT));\n"
+              "DROP TABLE IF EXISTS \"order\";\n"
+              "CREATE TABLE [order](id INTEGER PRIMARY KEY AUTOINCREMENT, a, b, c, d REAL);\n"
+              "INSERT INTO \"order\" VALUES(-3,CAST(X'' AS TEXT),NULL,X'00FF','1.5');\n"
+              "COMMIT;\n");
+    EXPECT_EQ(RunCommand("sqlite3", {"-bail"}, dump.toUtf8() + "SELECT * FROM profile;"), "k|v\n'\n");
+
+    YProfile::SetString("stale", "replaced by the replay");
+    ASSERT_TRUE(DB().ReadDB(dump.split('\n')));
+    EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT * FROM profile"}), "k|v\n'\n");
+    ASSERT_TRUE(DB().EmptyDB());
+    ASSERT_TRUE(DB().ReadDB(dump.split('\n')));
+    EXPECT_EQ(DB().DumpDB({"skipped"}), dump);
+}
+
+TEST_F(SQLiteTest, ADamagedOrHostileDumpChangesNothing) {
+    AllowWarning("SQLiteEx error");
+    YProfile::SetInt("Point", 900);
+    const auto before = DB().DumpDB();
+    const QString head = "BEGIN TRANSACTION;\nDROP TABLE IF EXISTS profile;\nCREATE TABLE profile(Name, Value);\n";
+    const QString elsewhere = Folders::Data() + "/elsewhere.db";
+
+    QStringList dumps{"", head, "BEGIN TRANSACTION;\nDROP TABLE profile;\nCOMMIT;\n"};
+    for (const QString& line :
+         QStringList{"INSERT INTO profile VALUES(X'6", "INSERT INTO profile VALUES(1);", "COMMIT;\nnonsense;",
+                     "ROLLBACK;", "RELEASE guard;", "ATTACH '" + elsewhere + "' AS e;",
+                     "VACUUM INTO '" + elsewhere + "';", "PRAGMA writable_schema=ON;",
+                     "CREATE TRIGGER t AFTER INSERT ON profile BEGIN SELECT 1; END;", "CREATE VIEW v AS SELECT 1;",
+                     "CREATE INDEX i ON profile(Name);", "CREATE TEMP TABLE profile(x);", "CREATE TABLE c AS SELECT 1;",
+                     "DELETE FROM profile;", "DELETE FROM sqlite_master;", "UPDATE profile SET Value=0;",
+                     "INSERT INTO profile VALUES(1, zeroblob(9));", "CREATE TABLE c(x); DELETE FROM profile;"}) {
+        dumps += head + line + "\nCOMMIT;\n";
+    }
+    for (const QString& dump : dumps) {
+        SCOPED_TRACE(dump.toStdString());
+        EXPECT_FALSE(DB().ReadDB(dump.split('\n')));
+        EXPECT_EQ(DB().DumpDB(), before);
+        EXPECT_FALSE(DB().IsInTransaction());
+    }
+    EXPECT_FALSE(QFile::exists(elsewhere));
+    EXPECT_TRUE(DB().ReadDB((head + "COMMIT;").split('\n')));
+}
+
+TEST_F(SQLiteTest, ATransactionKeepsAllOfItsWritesOrNone) {
+    AllowWarning("no such table");
+    {
+        const SQLTransaction failing;
+        YProfile::SetInt("Lost", 1);
+        DB().ExecNon("DELETE FROM nowhere");
+    }
+    {
+        const SQLTransaction outer;
+        YProfile::SetInt("Kept", 1);
+        try {
+            const SQLTransaction inner;
+            YProfile::SetInt("Thrown", 1);
+            throw std::runtime_error("ends the inner scope");
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT Name FROM profile"}), "Kept\n");
+}
+
+TEST_F(SQLiteTest, AKilledProcessLosesNoFinishedWrite) {
+    const auto writeAndDie = [] {
+        YProfile::SetInt("Finished", 1);
+        const SQLTransaction unfinished;
+        YProfile::SetInt("Unfinished", 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(YProfile::HasKey("Finished"));
+    EXPECT_FALSE(YProfile::HasKey("Unfinished"));
+}
+
+TEST_F(SQLiteTest, AFileThatIsNoDatabaseIsLeftAlone) {
+    const QByteArray contents = QByteArray("not a database ").repeated(100);
+    RunCommand("tee", {StorePath()}, contents);
+    AllowWarning("Failed to open DB: [SQLITE_NOTADB]");
+    AllowWarning("DB not open yet");
+    {
+        const SQLTransaction guard;
+        YProfile::SetInt("Point", 1);
+    }
+    EXPECT_EQ(YProfile::GetInt("Point", 5), 5);
+    EXPECT_FALSE(DB().EmptyDB() || DB().DumpDB());
+    EXPECT_EQ(LogLines().filter("Failed to open DB").size(), 1);
+    EXPECT_EQ(RunCommand("cat", {StorePath()}), contents);
+}
+
+}  // namespace
