@@ -1,6 +1,7 @@
 #include "shell/app.h"
 
 #include "foundation/sound/sound_manager.h"
+#include "platform/managers/bg_manager.h"
 #include "platform/player/time_texts.h"
 #include "platform/settings.h"
 #include "platform/startup.h"

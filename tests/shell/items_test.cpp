@@ -2,13 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "platform/player/time_texts.h"
-#include "shell/app.h"
-#include "support/rig.h"
+#include "rules/referee/dc_core.h"
+#include "shell/items/item_reports.h"
+#include "support/platform_rig.h"
 
-using Items = Rig;
+using Items = PlatformRig;
 
 TEST_F(Items, RunOnTheirPassFirstAndThenOnTheirCount) {
-    ASSERT_TRUE(App::Init());
     const QString item = DefineApp::kDoublePoints;
     App::SetItemRemain(item, 1);
     App::SetItemExpire(item, Clock::NowMs() + 2500);
@@ -29,4 +29,24 @@ TEST_F(Items, RunOnTheirPassFirstAndThenOnTheirCount) {
 
     App::SetItemExpire(item, Clock::NowMs() - 1000);
     EXPECT_EQ(App::GetItemExpire(item), 0);
+}
+
+TEST_F(Items, AreReportedWhenAGameUsesACountAndWithTheirPassesOnRequest) {
+    const qint64 expire = Clock::NowMs() + 60000;
+    App::SetItemExpire(DefineApp::kAnnihilation, expire);
+    App::SetItemRemain(DefineApp::kDoNotDisturb, 1);
+    DCCore().StartGameSession();
+    DCCore().StartGameSession();
+    App::SetItemRemain(DefineApp::kCounterattack, 2);
+    Frames(2);
+    ASSERT_EQ(web.Count("Common/Item.php"), 1) << "a pass alone is not worth a report";
+    EXPECT_EQ(web.Last()["act"], "1");
+    EXPECT_EQ(web.Last()["consume"], "1");
+    EXPECT_EQ(web.Last()["json"], R"({"DoNotDisturb":{"remain":0},"DoublePoints":{"remain":0},)"
+                                  R"("Annihilation":{"remain":0},"Counterattack":{"remain":0}})");
+
+    Await(App::HttpUpdateItemAdmin());
+    EXPECT_EQ(web.Last()["act"], "2");
+    EXPECT_TRUE(web.Last()["json"].endsWith(
+        QString(R"("Annihilation":{"remain":0,"expire":%1},"Counterattack":{"remain":2,"expire":0}})").arg(expire)));
 }
