@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-class BGManager;
-class IconManager;
-class SoundManager;
+#include "foundation/sound/sound_manager.h"
+#include "platform/managers/bg_manager.h"
+#include "platform/managers/icon_manager.h"
 
 /// The managers that outlive the scenes. Each is none until the start-up has loaded it.
 namespace UMO {
