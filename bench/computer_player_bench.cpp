@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <span>
 
 #include "engine/core/random.h"
 #include "rules/ai/computer_player.h"

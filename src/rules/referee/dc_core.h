@@ -69,6 +69,7 @@ private:
     void QuitEat(int position);
     void RequestThinkingTime(int position);
     void RequestDrawGame(int position);
+    void AutoRespondDrawGame(int position);
     void RespondDrawGame(int position, int answer);
     void RequestLose(int position);
     void PunishNoPlay(int position);

@@ -84,9 +84,11 @@ void DCCore::RequestThinkingTime(int position) {
 void DCCore::RequestDrawGame(int position) {
     Write(GAME_BROADCAST_REQUESTDRAWGAME, position);
     m_isRequestDrawGame = true;
-    // On the device the other side always agrees, even when it is a person.
-    RespondDrawGame(OtherSeat(position), 1);
+    AutoRespondDrawGame(OtherSeat(position));
 }
+
+/// On the device the other side always agrees, even when it is a person.
+void DCCore::AutoRespondDrawGame(int position) { RespondDrawGame(position, 1); }
 
 void DCCore::RespondDrawGame(int position, int answer) {
     Write(GAME_BROADCAST_RESPONDDRAWGAME, position, answer);
