@@ -14,6 +14,7 @@
 #include "engine/scene/navigator.h"
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
+#include "shell/app.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
+    App::InitializeDelegate();
     Navigator::Instance().Replace("SceneSplash");
     Screen::Instance().show();
     FrameLoop::Instance().Run();

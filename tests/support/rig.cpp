@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/device/open_url.h"
 #include "engine/view/screen.h"
+#include "support/layout_faults.h"
 #include "support/log_watch.h"
 
 namespace {
@@ -47,6 +48,8 @@ void Polish(QQuickItem* item) {
     item->ensurePolished();
 }
 
+QByteArray WithImports(const QString& qml) { return ("import QtQuick\nimport DarkChess\n" + qml).toUtf8(); }
+
 QPoint ToWindow(QPointF screen) { return QPointF(screen.x(), Screen::Instance().height() - screen.y()).toPoint(); }
 
 void CollectVisible(QQuickItem* item, QList<Node*>& nodes) {
@@ -73,6 +76,8 @@ Rig::Rig() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    const QString locale = qEnvironmentVariable("DARKCHESS_LOCALE");
+    if (!locale.isEmpty()) qputenv("LANGUAGE", QLocale(locale).name().toUtf8());
     LogWatch::Install();
     Engine::PrepareProcess();
 
@@ -88,6 +93,10 @@ Rig::Rig() {
     Clock::Set(QDateTime({2026, 3, 14}, {12, 0}));
     m_DrawingBlock = std::make_unique<DrawingBlock>();
     Screen::Instance().installEventFilter(m_DrawingBlock.get());
+    if (!locale.isEmpty()) Localization::Instance().SelectLocale(locale);
+    if (const QStringList size = qEnvironmentVariable("DARKCHESS_SIZE").split('x'); size.size() == 2) {
+        Screen::Instance().resize(size[0].toInt(), size[1].toInt());
+    }
     Screen::Instance().show();
     DeliverEvents();
 }
@@ -142,10 +151,19 @@ Node* Rig::Make(const QString& qml, Node* parent) {
     if (!parent) parent = Navigator::Instance().Find("MainCamera/Canvas/ResolutionMask");
     if (!parent) parent = OpenBlankScene();
     QQmlComponent source(&Engine::Qml());
-    source.setData(("import QtQuick\nimport DarkChess\n" + qml).toUtf8(), QUrl("qrc:/test.qml"));
+    source.setData(WithImports(qml), QUrl("qrc:/test.qml"));
     Node* node = source.isReady() ? Instantiate(&source, parent) : nullptr;
     if (!node) throw std::runtime_error(source.errorString().toStdString());
     return node;
+}
+
+void Rig::ProvideTemplate(const QString& key, const QString& qml) {
+    // A folder for each, because Qt remembers what it found in a folder and in a file.
+    QTemporaryDir folder(m_DataFolder.filePath("template"));
+    folder.setAutoRemove(false);
+    QFile file(folder.filePath(key + ".qml"));
+    if (!file.open(QFile::WriteOnly) || file.write(WithImports(qml)) < 0) throw std::runtime_error("No room for QML");
+    Assets::Provide(key, QUrl::fromLocalFile(file.fileName()));
 }
 
 void Rig::Tap(const QString& text) {
@@ -223,7 +241,13 @@ QImage Rig::Grab() { return Screen::Instance().grabWindow(); }
 
 void Rig::SavePicture(const QString& name) {
     const QString folder = qEnvironmentVariable("DARKCHESS_SHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) Grab().save(folder + '/' + name + ".png");
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return;
+    Grab().save(folder + '/' + name + ".png");
+
+    const QStringList faults = LayoutFaults();
+    QFile list(folder + '/' + name + ".txt");
+    list.remove();
+    if (!faults.isEmpty() && list.open(QFile::WriteOnly)) list.write((faults.join('\n') + '\n').toUtf8());
 }
 
 void Rig::AllowWarning(const QString& part) { LogWatch::Allow(part); }

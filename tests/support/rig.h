@@ -11,6 +11,9 @@
 
 /// The engine without a display or a sound card, in a temporary data folder, with a seeded generator, a set clock
 /// and game time that passes only when a test steps it. Any warning, QML's included, fails the test.
+///
+/// The system's language is English and the window is 1334x750, unless $DARKCHESS_LOCALE ("ja") and $DARKCHESS_SIZE
+/// ("1024x768") say otherwise.
 class Rig : public testing::Test {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -43,6 +46,8 @@ public:
     Node* OpenBlankScene();
     /// Makes a screen object from QML (with QtQuick and DarkChess imported), by default on the main canvas.
     Node* Make(const QString& qml, Node* parent = nullptr);
+    /// Puts such QML into the catalogue as the template `key`, in place of the packaged one if there is one.
+    void ProvideTemplate(const QString& key, const QString& qml);
 
     /// Real input events. Each is followed by a frame.
     void Tap(const Node* node) { TapAt(node->ScreenRect().center()); }
@@ -81,7 +86,8 @@ public:
     /// From now on the window draws as it does for a player.
     void DrawEveryFrame();
     static QImage Grab();
-    /// Saves the picture as <name>.png in the folder $DARKCHESS_SHOTS, if that is set.
+    /// Saves the picture as <name>.png in the folder $DARKCHESS_SHOTS, if that is set, and the screen's layout faults,
+    /// if it has any, as <name>.txt.
     static void SavePicture(const QString& name);
 
     /// The addresses that the program has asked the system to open, oldest first.

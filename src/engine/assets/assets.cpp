@@ -28,7 +28,7 @@ void Assets::IndexTemplates() {
         const QString key = file.baseName();
         const QUrl url("qrc" + file.filePath());
         if (s_Templates.contains(key)) qWarning("Two templates are called %s", qPrintable(key));
-        s_Templates.insert(key, {url, {}});
+        Provide(key, url);
         QmlTypes::RegisterTemplate(key, url);
     }
 }
@@ -49,6 +49,8 @@ AssetHandle Assets::LoadTemplate(const QString& key) {
     entry->loaded = loaded;
     return AssetHandle(loaded);
 }
+
+void Assets::Provide(const QString& key, const QUrl& url) { s_Templates.insert(key, {url, {}}); }
 
 void Assets::Withdraw(const QString& key) { s_Templates.remove(key); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QQmlComponent;
+class QUrl;
 
 /// A counted hold on a loaded template. Dropping the last copy releases the template.
 class AssetHandle {
@@ -31,6 +32,8 @@ void IndexTemplates();
 
 /// Invalid, with a log line, when there is no such template or it does not compile.
 AssetHandle LoadTemplate(const QString& key);
+/// Puts the template at `url` into the catalogue, in place of any that has the key.
+void Provide(const QString& key, const QUrl& url);
 /// Takes a template out of the catalogue, so that loading it fails.
 void Withdraw(const QString& key);
 /// The holds that exist on all templates together.

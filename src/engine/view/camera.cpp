@@ -16,7 +16,7 @@ Camera* Camera::Main() { return qobject_cast<Camera*>(Navigator::Instance().Find
 void Camera::SetViewport(const QRectF& viewport) {
     SetAnchorMin(viewport.topLeft());
     SetAnchorMax(viewport.bottomRight());
-    setClip(viewport != QRectF(0, 0, 1, 1));
+    setClip(viewport != kWholeScreen);
 }
 
 void Camera::SetClearColor(const QColor& color) {

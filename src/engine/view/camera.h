@@ -11,6 +11,8 @@ class Camera : public Node {
     Q_PROPERTY(QList<Camera*> stack MEMBER Stack)
 
 public:
+    static constexpr QRectF kWholeScreen{0, 0, 1, 1};
+
     explicit Camera(QQuickItem* parent = nullptr);
 
     /// The active scene's "MainCamera", or none.

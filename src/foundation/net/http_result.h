@@ -4,6 +4,8 @@
 
 /// The outcome of one call of the web service.
 struct HttpResult {
+    static constexpr qint64 kSuccess = 100;
+
     /// The request completed, and its body, if it had one, was JSON.
     bool IsSuccess = false;
     /// The reply's "result_code": 0 after a transport failure, -1 when the reply is not JSON.

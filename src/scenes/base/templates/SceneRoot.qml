@@ -11,6 +11,7 @@ Node {
     Camera {
         objectName: "MainCamera"
         stack: [topCamera]
+        AspectRatioEnforcer {}
         ScaledCanvas {
             objectName: "Canvas"
             Node { id: bottomRoot; objectName: "ResolutionMask"; pin: Node.Fill }

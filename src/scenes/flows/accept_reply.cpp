@@ -1,0 +1,16 @@
+#include "scenes/flows/accept_reply.h"
+
+#include "platform/messages.h"
+#include "platform/scene_switch.h"
+
+Task<bool> AcceptReply(HttpResult reply, OnNegativeCode onNegative) {
+    if (!reply.IsSuccess) {
+        co_await Global::ShowMessage(nullptr, Global::MakeLangKey("UMOCommon", "ErrorNetwork"));
+        co_return false;
+    }
+    if (reply.Code == HttpResult::kSuccess) co_return true;
+
+    co_await Global::ShowMessage(nullptr, reply.Message());
+    if (reply.Code < 0 && onNegative == OnNegativeCode::BackToWelcome) UMO::ReplaceSceneWelcome(false);
+    co_return false;
+}
