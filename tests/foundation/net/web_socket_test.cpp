@@ -29,7 +29,9 @@ public:
         if (!UntilReal([&] { return socket.IsConnected() && to.hasPendingConnections(); })) {
             throw std::runtime_error("The link did not open");
         }
-        return to.nextPendingConnection();
+        QWebSocket* peer = to.nextPendingConnection();
+        peer->setParent(&to);
+        return peer;
     }
 
     /// Everything that was reported, once the connection is over.
