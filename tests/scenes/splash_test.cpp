@@ -5,9 +5,11 @@
 #include "platform/state/addresses.h"
 #include "platform/state/broadcast_data.h"
 #include "platform/state/client.h"
+#include "platform/state/device.h"
 #include "platform/state/user.h"
 #include "services/ads/ad_settings.h"
 #include "support/game_rig.h"
+#include "support/phone/scripted_phone.h"
 
 using testing::ElementsAre;
 
@@ -116,6 +118,21 @@ TEST_F(SplashTest, OnlyASuccessfulBroadcastReplacesTheLastAndItSkipsValuesOfTheW
     EXPECT_EQ(AdManager::RewardDaily, 3);
     EXPECT_EQ(UMO::GetInt("Coin"), 0);
     EXPECT_EQ(Global::g_strCountry, "US");
+}
+
+TEST_F(SplashTest, ChoosesTheAdvertNetworkByThePreferenceAndThenByTheAppSetScope) {
+    using enum AdManager::AdType;
+    const std::tuple<int, int, AdManager::AdType> cases[] = {
+        {0, 1, LevelPlay}, {0, 2, Admob}, {1, 1, Admob}, {2, 2, LevelPlay}, {9, 1, Admob}};
+    const ScriptedPhone phone;
+    for (const auto& [preference, scope, network] : cases) {
+        AdManager::CurrentAdType = Auto;
+        Global::g_iAppSetScope = 0;
+        phone.device.appSetScope = scope;
+        RunWith(WebReply::Ok(Json{{"adstype", preference}}));
+        EXPECT_EQ(AdManager::CurrentAdType, network) << preference << ' ' << scope;
+        EXPECT_TRUE(UMO::g_strFullVersion.contains(network == Admob ? "a)" : "i)"));
+    }
 }
 
 TEST_F(SplashTest, OnlyAForcedUpdateCannotBePassed) {
