@@ -36,4 +36,10 @@ inline bool SafeBool(const Json& object, std::string_view key) { return SafeBool
 inline int SafeInt(const Json& object, std::string_view key) { return SafeInt(Member(object, key)); }
 inline qint64 SafeLong(const Json& object, std::string_view key) { return SafeLong(Member(object, key)); }
 
+/// Like SafeString, but the empty text in place of no text.
+inline QString StringOrEmpty(const Json& object, std::string_view key) {
+    const QString text = SafeString(object, key);
+    return text.isNull() ? "" : text;
+}
+
 }  // namespace Extensions

@@ -6,7 +6,7 @@
 #include "services/signin/sign_in_manager.h"
 
 using Extensions::Member;
-using Extensions::SafeString;
+using Extensions::StringOrEmpty;
 using SignInManager::Result;
 
 namespace {
@@ -29,17 +29,17 @@ void OnProfile(const FacebookKit::GraphReply& reply) {
     if (!read) YUtil::LogError("Failed to get FB profile: " + reply.error);
     const Json profile = read.value_or(Json::object());
 
-    QString id = SafeString(profile, "id");
+    QString id = StringOrEmpty(profile, "id");
     if (const auto token = Facebook().CurrentAccessToken(); token && id.isEmpty()) id = token->userID;
     if (id.isEmpty()) return SignInManager::OnSignInFacebookResult(Result::Error, "", "", "");
-    SignInManager::OnSignInFacebookResult(Result::Success, id, SafeString(profile, "name"),
-                                          SafeString(Member(Member(profile, "picture"), "data"), "url"));
+    SignInManager::OnSignInFacebookResult(Result::Success, id, StringOrEmpty(profile, "name"),
+                                          StringOrEmpty(Member(Member(profile, "picture"), "data"), "url"));
 }
 
 void OnBusinessToken(const FacebookKit::GraphReply& reply) {
     const Json json = ReadReply(reply).value_or(Json::object());
-    const QString id = SafeString(json, "id");
-    const QString token = SafeString(json, "token_for_business");
+    const QString id = StringOrEmpty(json, "id");
+    const QString token = StringOrEmpty(json, "token_for_business");
     if (id.isEmpty() || token.isEmpty()) return SignInManager::OnBusinessTokenResult(Result::Error, "", "");
     SignInManager::OnBusinessTokenResult(Result::Success, id, token);
 }

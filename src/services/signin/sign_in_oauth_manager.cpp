@@ -9,7 +9,7 @@
 #include "foundation/util/base64.h"
 #include "services/signin/sign_in_kits.h"
 
-using Extensions::SafeString;
+using Extensions::StringOrEmpty;
 using SignInManager::Result;
 
 namespace {
@@ -73,10 +73,10 @@ void SignInOAuthManager::SignIn(SignInParams mapParams) {
 
 void SignInOAuthManager::OnDeepLinkActivated(const QString& url) {
     const Json answer = ReadAnswer(url);
-    if (SafeString(answer, "session") != s_strSession) return OnSignInOAuthResult(Result::Error);
+    if (StringOrEmpty(answer, "session") != s_strSession) return OnSignInOAuthResult(Result::Error);
     SignInOAuthManager::OnSignInOAuthResult(SignInManager::ToResult(Extensions::SafeInt(answer, "result")),
-                                            SafeString(answer, "data1"), SafeString(answer, "data2"),
-                                            SafeString(answer, "data3"));
+                                            StringOrEmpty(answer, "data1"), StringOrEmpty(answer, "data2"),
+                                            StringOrEmpty(answer, "data3"));
 }
 
 void SignInOAuthManager::OnSignInOAuthResult(Result result, const QString& data1, const QString& data2,
