@@ -2,6 +2,7 @@
 
 #include "engine/view/component.h"
 #include "engine/view/screen.h"
+#include "foundation/util/log.h"
 
 /// For a component `T` of which one lives for the whole process, across scenes.
 template <class T>
@@ -10,7 +11,7 @@ public:
     /// None, with a log line, before there is one.
     static T* Instance() {
         if (!s_Instance) {
-            qCritical("[YLib] There is no %s found. Please create one!!", T::staticMetaObject.className());
+            YUtil::LogError(QString("There is no %1 found. Please create one!!").arg(T::staticMetaObject.className()));
         }
         return s_Instance;
     }

@@ -14,6 +14,7 @@
 #include "engine/view/screen.h"
 #include "support/layout_faults.h"
 #include "support/log_watch.h"
+#include "support/stand_in_page.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ Rig::Rig() {
 
     m_Engine = std::make_unique<Engine>();
     SetURLOpener([this](const QString& url) { m_OpenedURLs += url; });
+    StandInPage::Install();
     Random::Seed(1);
     Clock::Set(QDateTime({2026, 3, 14}, {12, 0}));
     m_DrawingBlock = std::make_unique<DrawingBlock>();

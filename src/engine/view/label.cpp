@@ -13,6 +13,12 @@ namespace {
 /// A text from outside may be any length; no screen has room for more than this.
 constexpr qsizetype kLongestShownText = 8000;
 constexpr qreal kSlack = 0.5;
+constexpr QColor kHaloTint(255, 255, 255, 90);
+
+QColor Multiplied(const QColor& a, const QColor& b) {
+    return QColor::fromRgbF(a.redF() * b.redF(), a.greenF() * b.greenF(), a.blueF() * b.blueF(),
+                            a.alphaF() * b.alphaF());
+}
 
 }  // namespace
 
@@ -57,6 +63,28 @@ QSizeF Label::TextSize() const { return m_Block ? m_Block->Size() : QSizeF(0, 0)
 
 bool Label::IsOverflowing() const {
     return TextSize().width() > width() + kSlack || TextSize().height() > height() + kSlack;
+}
+
+void Label::SetMaterialModifier(std::function<TextMaterial(TextMaterial)> modifier) {
+    m_MaterialModifier = std::move(modifier);
+    Repaint();
+}
+
+TextMaterial Label::Material() const {
+    const TextMaterial own{.outlineColor = m_OutlineColor, .outlineWidth = m_fOutlineWidth};
+    return m_MaterialModifier ? m_MaterialModifier(own) : own;
+}
+
+Label* Label::Clone() const {
+    auto* copy = new Label(parentItem());
+    for (const char* name :
+         {"fontSize", "minFontSize", "bold", "brush", "wrap", "align", "outlineColor", "outlineWidth", "color",
+          "opacity", "width", "height", "anchorMin", "anchorMax", "pivot", "pos"}) {
+        copy->setProperty(name, property(name));
+    }
+    copy->m_Args = m_Args;
+    copy->Show(m_Text, m_isRich, m_Binding);
+    return copy;
 }
 
 void Label::componentComplete() {
@@ -112,12 +140,21 @@ QPointF Label::BlockOrigin() const {
 
 QRectF Label::PaintedArea() const {
     if (!m_Block) return {};
-    const qreal margin = std::ceil(m_fOutlineWidth) + 2;
+    const TextMaterial material = Material();
+    const qreal margin = std::ceil(material.faceDilate + material.outlineWidth + material.softness) + 2;
     const QRectF area = QRectF(BlockOrigin(), TextSize()) & boundingRect();
     return area.isEmpty() ? QRectF() : QRectF(area.adjusted(-margin, -margin, margin, margin).toAlignedRect());
 }
 
 void Label::Paint(QPainter& painter) const {
     painter.translate(BlockOrigin());
-    m_Block->Paint(painter, QColor(Color().rgb()), m_OutlineColor, m_fOutlineWidth);
+    const TextMaterial material = Material();
+    const QColor face = Multiplied(QColor(Color().rgb()), material.faceColor);
+    const QColor edge = material.outlineWidth > 0 ? material.outlineColor : face;
+    const qreal edgeWidth = material.faceDilate + material.outlineWidth;
+    if (material.softness > 0) {
+        m_Block->Paint(painter, face, Multiplied(edge, kHaloTint), edgeWidth + material.softness);
+    }
+    m_Block->Paint(painter, face, edge, edgeWidth);
+    if (material.faceDilate > 0) m_Block->Paint(painter, face, face, material.faceDilate);
 }

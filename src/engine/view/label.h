@@ -7,6 +7,18 @@
 
 class TextBlock;
 
+/// How the glyphs of a label are inked. Lengths are in canvas units.
+struct TextMaterial {
+    /// Multiplies the label's colour.
+    QColor faceColor = Qt::white;
+    /// Thickens the glyphs.
+    qreal faceDilate = 0;
+    /// The width of a faint halo around them.
+    qreal softness = 0;
+    QColor outlineColor = Qt::black;
+    qreal outlineWidth = 0;
+};
+
 /// A text. With no size of its own it is as large as its text. Given a width or a height, it shrinks its font, down
 /// to `minFontSize`, until the text fits; what still overflows is cut off.
 class Label : public Graphic {
@@ -47,6 +59,11 @@ public:
     /// The text does not fit even at the smallest font size.
     bool IsOverflowing() const;
 
+    /// Has the last word on the material whenever the label is painted; none gives the label its own look back.
+    void SetMaterialModifier(std::function<TextMaterial(TextMaterial)> modifier);
+    /// A label beside this one that looks the same.
+    Label* Clone() const;
+
 signals:
     void textChanged();
     void styleChanged();
@@ -65,6 +82,7 @@ private:
     void LayOut();
     std::unique_ptr<TextBlock> MakeBlock(int fontSize) const;
     QPointF BlockOrigin() const;
+    TextMaterial Material() const;
 
     QString m_Text;
     bool m_isRich = false;
@@ -78,6 +96,7 @@ private:
     Pin m_Align = Center;
     QColor m_OutlineColor = Qt::black;
     qreal m_fOutlineWidth = 0;
+    std::function<TextMaterial(TextMaterial)> m_MaterialModifier;
     std::unique_ptr<TextBlock> m_Block;
     bool m_isLayingOut = false;
 };

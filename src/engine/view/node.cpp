@@ -128,7 +128,7 @@ void Node::wheelEvent(QWheelEvent* event) {
     // A mask keeps the wheel from a list beneath it, but a button inside a list lets the list scroll.
     bool isInList = false;
     for (const QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-        isInList = isInList || item->inherits("QQuickFlickable");
+        isInList = isInList || item->inherits("ScrollView");
     }
     event->setAccepted(CatchesPointer() && !isInList);
 }

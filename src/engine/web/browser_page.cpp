@@ -1,0 +1,35 @@
+#include "engine/web/browser_page.h"
+
+#include "engine/view/component.h"
+#include "engine/view/screen.h"
+
+REGISTER_QML_TYPE(BrowserPage);
+
+BrowserPage::BrowserPage() { connect(&Screen::Instance(), &Screen::PixelScaleChanged, this, &BrowserPage::configured); }
+
+WebPage* BrowserPage::Make(Node* parent) {
+    const AssetHandle handle = Assets::LoadTemplate("BrowserView");
+    return handle.IsValid() ? qobject_cast<WebPage*>(Instantiate(handle.Template(), parent)) : nullptr;
+}
+
+qreal BrowserPage::WindowScale() { return Screen::Instance().PixelScale() / Screen::Instance().devicePixelRatio(); }
+
+void BrowserPage::Load(const WebContent& content) {
+    if (content.html) {
+        emit htmlWanted(*content.html, content.address);
+        return;
+    }
+    if (content.address.isLocalFile()) m_OwnFiles += content.address.toLocalFile();
+    emit addressWanted(content.address);
+}
+
+void BrowserPage::Configure(qreal zoom, bool allowsInsecureContent) {
+    m_fZoom = zoom;
+    m_isInsecureContentAllowed = allowsInsecureContent;
+    emit configured();
+}
+
+bool BrowserPage::mayOpen(const QUrl& address) const {
+    static const QStringList kSchemes{"http", "https", "data", "blob", "about", "qrc"};
+    return address.isLocalFile() ? m_OwnFiles.contains(address.toLocalFile()) : kSchemes.contains(address.scheme());
+}
