@@ -4,6 +4,7 @@
 #include "engine/view/picture.h"
 #include "engine/web/browser_page.h"
 #include "engine/web/web_view.h"
+#include "support/log_watch.h"
 
 void StandInPage::Install() {
     WebView::SetPageFactory([](Node* parent) { return new StandInPage(parent); });
@@ -29,4 +30,9 @@ void StandInPage::Load(const WebContent& content) {
     });
 }
 
-void UseRealBrowser() { WebView::SetPageFactory(&BrowserPage::Make); }
+void UseRealBrowser() {
+    WebView::SetPageFactory(&BrowserPage::Make);
+    // Qt WebEngine says these as it loads.
+    LogWatch::Allow("You should not use it as a QML type");
+    LogWatch::Allow("No suitable graphics backend found");
+}

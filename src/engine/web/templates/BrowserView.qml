@@ -36,7 +36,7 @@ BrowserPage {
         onLoadingChanged: load => {
             if (load.status === WebEngineView.LoadStartedStatus) page.started(load.url)
             else if (load.status === WebEngineView.LoadSucceededStatus) page.loaded(load.url)
-            else if (load.errorDomain === WebEngineView.HttpStatusCodeDomain) page.refused(load.errorCode)
+            else if (load.errorCode >= 400) page.refused(load.errorCode)
             else if (load.status === WebEngineView.LoadFailedStatus) page.failed(load.errorString)
         }
     }

@@ -1,0 +1,17 @@
+import QtQuick
+import DarkChess
+
+DialogFrame {
+    id: frame
+
+    panelWidth: 1080
+    panelHeight: 660
+    buttons: TextButton { id: ok; objectName: "OK"; textKey: "UMOCommon:OK" }
+
+    KOL { m_Mask: frame.mask; m_BG: frame.panel; m_OK: ok.button; m_Text: frame.title; goWebView: page }
+    Well {
+        pin: Node.Fill
+
+        Node { id: page; anchors { fill: parent; margins: Theme.gapSmall } YWebView {} }
+    }
+}
