@@ -55,6 +55,17 @@ TEST_F(BaseSceneTest, AFlowThatEndsLateDoesNotFreeTheSceneUnderANewerOne) {
     EXPECT_TRUE(scene->IsSceneBusy() && Find<Progress>());
 }
 
+TEST_F(BaseSceneTest, AHoldThatOutlivesItsSceneLeavesTheNextOneAlone) {
+    StubScene("SceneWelcome");
+    WorkFor(1);
+    GoToWelcome();
+    EXPECT_FALSE(Scene()->IsSceneBusy());
+    WorkFor(5).OwnedBy(Scene());
+    Step(2);
+    EXPECT_TRUE(Scene()->IsSceneBusy());
+    EXPECT_FALSE(GoToWelcome()->IsSceneBusy() || Find<Progress>());
+}
+
 TEST_F(BaseSceneTest, HasOneOverlayWhichCountsAsNoneOnceDestroyed) {
     scene->ShowProgress(false);
     scene->ShowProgress(true);
