@@ -53,7 +53,9 @@ Mixer::Mixer() : QObject(&Engine::Instance()), m_Loaded(std::make_unique<Loaded>
     // SDL's stand-in for a device would only make sounds last real time instead of game time.
     if (qEnvironmentVariable("SDL_AUDIODRIVER") == "dummy") return;
     m_Opener = std::thread([this] {
-        if (!OpenDevice()) return;
+        const bool isOpen = OpenDevice();
+        SDL_TLSCleanup();  // SDL does this by itself only for its own threads.
+        if (!isOpen) return;
         QMetaObject::invokeMethod(this, [this] {
             m_isOpen = true;
             emit Opened();

@@ -1,5 +1,7 @@
 #include "engine/web/browser_page.h"
 
+#include <QLoggingCategory>
+
 #include "engine/view/component.h"
 #include "engine/view/screen.h"
 
@@ -8,6 +10,7 @@ REGISTER_QML_TYPE(BrowserPage);
 BrowserPage::BrowserPage() { connect(&Screen::Instance(), &Screen::PixelScaleChanged, this, &BrowserPage::configured); }
 
 WebPage* BrowserPage::Make(Node* parent) {
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");  // It would list all its settings.
     const AssetHandle handle = Assets::LoadTemplate("BrowserView");
     return handle.IsValid() ? qobject_cast<WebPage*>(Instantiate(handle.Template(), parent)) : nullptr;
 }
