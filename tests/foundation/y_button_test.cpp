@@ -40,7 +40,9 @@ TEST_F(YButtonTest, AHandlerThatRanBlocksFurtherTapsForTheBlockTime) {
     Tap(button);
     EXPECT_EQ(m_Heard.size(), 1);
 
+    button->View()->SetActive(false);  // The block runs out all the same.
     Step(0.6);
+    button->View()->SetActive(true);
     button->SetBlockTime(0);
     Tap(button);
     Tap(button);

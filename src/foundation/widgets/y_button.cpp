@@ -26,13 +26,11 @@ void YButton::Awake() {
 
 void YButton::Update() {
     if (m_isDirty) Redraw();
-    if (!m_isBlocked) return;
-    m_fBlockTimer += Time::Delta();
-    if (m_fBlockTimer >= m_BlockTime) {
-        m_fBlockTimer = 0;
-        m_isBlocked = false;
-    }
 }
+
+bool YButton::IsBlocked() const { return Time::Now() < m_fBlockEnd; }
+
+void YButton::StartBlock() { m_fBlockEnd = Time::Now() + m_BlockTime; }
 
 void YButton::SetInteractable(bool interactable) {
     m_Interactable = interactable;
@@ -76,7 +74,7 @@ void YButton::TapCompleted() {
         StartBlock();
     } else if (InvocationSizeSwitch() == 0) {
         m_bOnOff = !m_bOnOff;
-    } else if (!m_isBlocked) {
+    } else if (!IsBlocked()) {
         m_bOnOff = !m_bOnOff;
         emit OnSwitch(m_bOnOff);
         StartBlock();

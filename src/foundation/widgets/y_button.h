@@ -67,8 +67,9 @@ private:
     void TapCompleted();
     bool IsHit(QPointF local) const;
     void SetPressed(bool pressed);
-    bool MayFire(int handlers) const { return m_Interactable && handlers > 0 && !m_isBlocked; }
-    void StartBlock() { m_isBlocked = m_BlockTime > 0; }
+    bool MayFire(int handlers) const { return m_Interactable && handlers > 0 && !IsBlocked(); }
+    bool IsBlocked() const;
+    void StartBlock();
 
     /// Those of both states that the template has.
     QList<Picture*> Images() const;
@@ -94,8 +95,8 @@ private:
     bool m_isDirty = true;
     bool m_isPressed = false;
     bool m_isShrunk = false;
-    bool m_isBlocked = false;
-    double m_fBlockTimer = 0;
+    /// In game time, so that the block also runs out while the button is hidden.
+    double m_fBlockEnd = 0;
     YUtilUI::GreyedGraphics m_mapRestoreMaterials;
     CancelSource m_CTS;
 };
