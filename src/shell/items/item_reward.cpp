@@ -21,7 +21,7 @@ Task<bool> App::EarnItem(QString item, std::function<void(bool)> onEngaged) {
 }
 
 void App::ShowItemStock(const QString& item, Label* remain, Node* expireBG, Label* expire) {
-    ExtensionsLocalization::SetLocalizedString(remain, "ItemRemain", {GetItemRemain(item)});
+    ExtensionsLocalization::SetLocalizedString(remain, "ItemRemain", FormatArgs{GetItemRemain(item)});
     const QString timeLeft = GetItemExpireText(item);
     expireBG->SetActive(!timeLeft.isEmpty());
     if (!timeLeft.isEmpty()) ExtensionsLocalization::SetLocalizedString(expire, "ItemExpire", FormatArgs{timeLeft});
