@@ -1,0 +1,15 @@
+#include "game/widgets/piece_color.h"
+
+#include "engine/assets/qml_types.h"
+#include "rules/piece.h"
+
+REGISTER_QML_TYPE(PieceColor);
+
+void PieceColor::SetColor(int color) {
+    if (color == Piece::ColorBlack || color == Piece::ColorRed) m_Color->SetSprite(m_ColorSprite.at(color));
+}
+
+void PieceColor::PlayParticle() {
+    m_Particle->SetActive(true);
+    m_Particle->Play("Emit", false);
+}
