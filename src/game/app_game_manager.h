@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScopeGuard>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ class DrawGame2;
 class GameMenuPanel;
 class GameResult;
 class Surrender;
-struct Instruction;
+struct PlayerData;
 Q_MOC_INCLUDE("game/duel/decide_offense.h")
 Q_MOC_INCLUDE("game/banners/draw_game.h")
 Q_MOC_INCLUDE("game/banners/surrender.h")
@@ -162,6 +163,7 @@ private:
 
     // app_game_manager_board.cpp: laying the board out, and clearing it
     void CurrentGameState(const GameFields& fields);
+    void FillPrison(int position, const std::vector<Piece>& prisoners);
     Task<> PieceData();
     Task<> InitBoard();
     PieceImage* MakePieceImage(Node* parent, DCPoint square, int imageID);
@@ -170,17 +172,22 @@ private:
     void MarkLastMove(int position, DCPoint square);
     void ClearPieces();
 
-    // app_game_manager_moves.cpp: turns and actions
+    // app_game_manager_turns.cpp: whose turn it is
     void SetToken(const GameFields& fields);
     void ShowArrow(int position);
+    void BeginMyTurn(int seconds);
     void DecideColor(const GameFields& fields);
-    void Play(const GameFields& fields);
-    Task<> PlayAction(int position, DCAction action, DCPoint source, DCPoint target, Piece revealed);
-    Task<> SlidePiece(int position, DCPoint source, DCPoint target);
-    Task<> EatPiece(int position, DCPoint source, DCPoint target);
-    void AbandonBrokenBoard(DCAction action, DCPoint square);
     void ContinuousEat(const GameFields& fields);
     void CheckContinuousEat(DCPoint target, bool isContinue);
+
+    // app_game_manager_moves.cpp: opening, moving and capturing
+    void Play(const GameFields& fields);
+    Task<> PlayAction(int position, DCAction action, DCPoint source, DCPoint target, Piece revealed);
+    Task<> OpenPiece(DCPoint square, Piece revealed);
+    Task<> SlidePiece(int position, DCPoint source, DCPoint target);
+    Task<> EatPiece(int position, DCPoint source, DCPoint target);
+    std::optional<DCPoint> FindMisfit(DCAction action, DCPoint source, DCPoint target) const;
+    void AbandonBrokenBoard(DCAction action, DCPoint square);
     Task<> SpecialRule(GameFields fields);
 
     // app_game_manager_flow.cpp: from one game to the next
@@ -198,7 +205,7 @@ private:
     void KickPlayer(const GameFields& fields);
     void ChangeTableHolder(const GameFields& fields);
     void ChangeTableState(const GameFields& fields);
-    void ChangeBet(int bet);
+    void ChangeBet(const GameFields& fields);
     void WinnerPointUpdated(const GameFields& fields);
     void ChangeTableString(const GameFields& fields);
     void ShowChatMessage(const GameFields& fields);
@@ -211,6 +218,7 @@ private:
     void SelectPiece(DCPoint square);
     void UnselectPiece();
     void ResetBoardState();
+    void ClearSelection();
     void CheckPieceAction(DCPoint square, DCAction action);
     void OpenAction(DCPoint square);
     void QuitEatAction();
@@ -225,6 +233,8 @@ private:
     void CancelCountDown();
     void ResetCountDown();
     void OnTimeup();
+    /// Leaves the rest of the turn, a running chain included, to the server's own player.
+    void HandTurnToServer(AppInstruction request);
     void RequestThinkingTime(const GameFields& fields);
     void CountNoPlayPunish(const GameFields& fields);
     void ChangeAutoPlay(const GameFields& fields);
@@ -235,10 +245,13 @@ private:
 
     // app_game_manager_panels.cpp: the players' panels and the counters
     void UpdatePlayerInfo(int position);
+    /// The person at that position as the game server lists them, or none.
+    static const PlayerData* OnlinePlayer(int position);
     int GetPlayerLevel(int position) const;
     int LifePercent(int position) const { return m_Player[position].Life * 100 / DCPlayer::MaxLife; }
     void UpdateLife(int position, double duration);
     void UpdateCounters(int position);
+    void UpdateBet();
     void UpdateForbiddenInfo();
 
     // app_game_manager_menu.cpp: the action buttons, the menu and leaving

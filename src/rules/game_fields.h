@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/link/instruction_reader.h"
 #include "rules/piece.h"
 #include "rules/point.h"
@@ -14,6 +16,10 @@ public:
     explicit GameFields(InsFields fields) : InsFields(std::move(fields)) {}
 
     int Seat(int index) const { return Checked(ParseSeat(Text(index)), "no such seat"); }
+    /// A seat, or -1 for nobody.
+    int SeatOrNobody(int index) const { return IntIn(index, -1, kSeatCount - 1); }
+    /// Black, red, or a negative value for undecided.
+    int Color(int index) const { return IntIn(index, std::numeric_limits<int>::min(), Piece::ColorRed); }
     DCPoint Square(int index) const { return Checked(ParseSquare(Text(index)), "a square off the board"); }
     Piece PieceAt(int index) const { return Checked(ParsePiece(Text(index)), "no such piece"); }
 
