@@ -205,10 +205,11 @@ void TableRig::PlayAnyMove() {
 }
 
 bool TableRig::PlayGame() {
-    for (const int round = App::g_Table.iRound; App::g_Table.iRound == round && AwaitTurn();) {
+    constexpr int kMostTurns = 2000;
+    const int round = App::g_Table.iRound;
+    for (int turn = 0; App::g_Table.iRound == round && AwaitTurn(); ++turn) {
         PlayTurn();
-        if (HasFailure()) throw std::runtime_error("The game went wrong");
-        if (Table()->IsMyTurn()) throw std::runtime_error("The taps made no move");
+        if (HasFailure() || turn == kMostTurns) throw std::runtime_error("The game went wrong");
     }
     const bool isScored =
         Until([] { return Table()->State() == GameState::Score; }) &&

@@ -24,9 +24,9 @@ Node {
     width: 520; height: 108
 
     Picture {
-        pin: Node.Center
-        width: root.width + 6; height: root.height + 6
-        solid: true; radius: 18; color: Theme.lightGold
+        pos: "0,-2"
+        width: root.width + 14; height: root.height + 18
+        sprite: "ui/button_gold"; borders: [26, 22, 26, 26]
         active: root.lit
     }
     Plate { pin: Node.Fill }

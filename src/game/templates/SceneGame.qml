@@ -107,8 +107,8 @@ SceneRoot {
 
                 Picture { pin: Node.Center; sprite: "table/arrow"; scaleX: -1 }
             }
-            ChatBubble { id: bubble0; side: -1; pos: Qt.point(-400 - scene.spareX / 3, -100) }
-            ChatBubble { id: bubble1; side: 1; pos: Qt.point(400 + scene.spareX / 3, -100) }
+            ChatBubble { id: bubble0; side: -1; pos: Qt.point(-626 - scene.spareX / 3, -84) }
+            ChatBubble { id: bubble1; side: 1; pos: Qt.point(626 + scene.spareX / 3, -84) }
         }
 
         TableBanner { id: specialRule1; pictureKey: "Game:SpecialRule1"; captionColor: Theme.ink; active: false }
