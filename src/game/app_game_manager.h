@@ -254,14 +254,19 @@ private:
     void UpdateBet();
     void UpdateForbiddenInfo();
 
-    // app_game_manager_menu.cpp: the action buttons, the menu and leaving
+    // app_game_manager_menu.cpp: the action buttons and the menu
     void DisableAllBtn();
     void CheckBtnEnable();
-    void MenuBtnAction();
+    /// Answers a button's tap with its sound and the question `key`.
+    Task<bool> Confirm(const QString& key);
     Task<> ChangePassword();
     Task<> ChangeNote();
+
+    // app_game_manager_exit.cpp: leaving, by choice or by a kick
     Task<> ExitBtnAction();
     void ExitGame(bool isEscape);
+    /// Tells the server; from then on the table applies nothing and asks for nothing.
+    void LeaveSeat();
     /// Acts on a pending kick whose time has come. True when the table is being left.
     Task<bool> CheckExitGame();
 
@@ -285,6 +290,8 @@ private:
     Task<> RequestDrawGame(GameFields fields);
     void RespondDrawGame(const GameFields& fields);
     Task<> RequestLose(GameFields fields);
+    /// A game can be cut short with a question still on screen, which nothing else would take down.
+    void ClosePrompts();
 
     // app_game_manager_next.cpp: the next game, and the adverts around it
     Task<> OnNextGame();
@@ -296,7 +303,6 @@ private:
     std::unique_ptr<DCCore> m_Core;
     AppSound* m_Sound = nullptr;
     TouchBoard* m_TouchBoard = nullptr;
-    QPointer<GameMenuPanel> m_MenuPanel;
 
     /// A percentage; a side with less life is dying.
     int m_iLifeDeadline = 0;
@@ -311,6 +317,7 @@ private:
 
     /// Instructions are thrown away until the server says that they are meant for this table, and again on leaving.
     bool m_isReadyToProcessInstruction = false;
+    bool m_hasLeft = false;
     GameState m_GameState = GameState::Game;
     /// Epoch milliseconds; 0 before the game has started.
     qint64 m_llGameStartStamp = 0;

@@ -60,6 +60,7 @@ Task<> AppGameManager::GameFinish(GameFields fields) {
     const std::optional<int> winner = ReadWinner(fields);
     m_isTimeFreezed = false;
     GiveUpTurn();
+    ClosePrompts();
     ShowArrow(-1);
     ++App::g_Table.iRound;
     if (!winner) co_return;
@@ -112,10 +113,7 @@ Task<> AppGameManager::ShowRestart() {
 /// The colours and the auto-play switches are kept.
 void AppGameManager::ResetGame() {
     m_GameResult->Hide();
-    // A game can be cut short with a question still on screen, which nobody will take down.
-    const QList<Component*> questions{m_DecideOffense, m_DrawGame1, m_DrawGame2};
-    for (const Component* question : questions) question->View()->SetActive(false);
-
+    ClosePrompts();
     GiveUpTurn();
     m_isQuitEatSent = false;
     m_isContinuousEat = false;

@@ -120,7 +120,9 @@ Hints TableRig::ShownHints() {
     return hints;
 }
 
-int TableRig::ShownNumber(const Label* label) { return QString(label->Text()).remove(QRegularExpression("\\D")).toInt(); }
+int TableRig::ShownNumber(const Label* label) {
+    return QString(label->Text()).remove(QRegularExpression("\\D")).toInt();
+}
 
 double TableRig::ShownLife(int seat) { return Field<Picture*>(View<Life>("m_Life", seat), "m_Life")->FillAmount(); }
 
@@ -211,9 +213,9 @@ bool TableRig::PlayGame() {
         PlayTurn();
         if (HasFailure() || turn == kMostTurns) throw std::runtime_error("The game went wrong");
     }
-    const bool isScored =
-        Until([] { return Table()->State() == GameState::Score; }) &&
-        Until([] { return Table()->State() == GameState::Game || !Table()->IsGameInstructionPaused; });
+    const bool isScored = Until([] { return Table()->State() == GameState::Score; }) && Until([] {
+                              return Table()->State() == GameState::Game || !Table()->IsGameInstructionPaused;
+                          });
     if (!isScored) throw std::runtime_error("The score never came");
     return Table()->State() == GameState::Score;
 }

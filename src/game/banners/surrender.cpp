@@ -1,0 +1,3 @@
+#include "game/banners/surrender.h"
+
+REGISTER_QML_TYPE(Surrender);
