@@ -94,7 +94,7 @@ TEST_F(TableFlowTest, AnObserverWhoMissedTheDuelsStartStillSeesBothPicks) {
     OpenOnline(kObserver);
     Server().Send(GAME_BROADCAST_DECIDEOFFENSEFINISH, Force::General, Force::Soldier, 1);
     Step(1);
-    EXPECT_THAT(DuelPieces(), ElementsAre("piece/black_general", "piece/black_soldier"));
+    EXPECT_THAT(DuelPieces(), ElementsAre("piece/black_general", "piece/red_soldier"));
     SavePicture("DuelObserved");
     EXPECT_TRUE(Until([] { return Shows("Player 2 moves first"); }));
     Settle();

@@ -26,7 +26,7 @@ class DecideOffense : public Component {
 
 public:
     /// The colour of each position's pieces.
-    PerSeat<int> Color{};
+    PerSeat<int> Color{0, 1};
 
     /// Empties the panel.
     void Reset();

@@ -17,7 +17,7 @@ namespace {
 
 /// Against the computer, the player has this position.
 constexpr int kPlayer = 0;
-constexpr QColor kDoubledColor(0xb3, 0x26, 0x1c);
+constexpr QColor kDoubledColor(0x5c, 0xc7, 0x9a);
 constexpr double kCountUpSeconds = 1;
 
 }  // namespace

@@ -31,11 +31,11 @@ Node {
         Picture { pos: "0,56"; width: 130; height: 130; sprite: "duel/versus" }
         Picture { pos: "0,-50"; width: 700; height: 16; sprite: "ui/divider" }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
             spacing: 2 * Theme.gap
 
-            Picture { width: 168; height: 160; sprite: "duel/cycle" }
-            Label { height: 160; align: Node.Left; textKey: "DuelRule"; color: Theme.well; fontSize: 24 }
+            Picture { width: 158; height: 150; sprite: "duel/cycle" }
+            Label { height: 150; align: Node.Left; textKey: "DuelRule"; color: Theme.well; fontSize: 24 }
         }
     }
     Node {

@@ -23,7 +23,7 @@ Node {
         m_UserIcon: [upper.icon, lower.icon]
         m_UserName: [upper.name, lower.name]
         m_WinParticle: [upper.particles, lower.particles]
-        goScoreText: BodyLabel { pin: Node.BottomLeft; bold: true; fontSize: 40; minFontSize: 14 }
+        goScoreText: OutlinedLabel { pin: Node.BottomLeft; outlineWidth: 0; fontSize: 40; minFontSize: 14 }
         m_Light: light
         m_Crown: crown
         m_Color: badge.component
@@ -44,7 +44,7 @@ Node {
     DrawScroll { id: drawOnline; textKey: "ResultDrawOnline" }
     DrawScroll { id: drawOffline; textKey: "ResultDrawOffline" }
 
-    PopupMask { active: board.active; color: "#d01a0a04" }
+    PopupMask { active: board.active; color: "#e01a0a04" }
     Panel {
         id: board
         pos: "0,62"; width: 1120; height: 560
@@ -56,10 +56,10 @@ Node {
         Heading { pos: "630,442"; width: 125; textKey: "ResultLife" }
         Heading { pos: "767,442"; width: 175; textKey: "ResultTotal" }
         Heading { pos: "953,442"; width: 119; textKey: "ResultFee" }
-        Well { pin: Node.BottomLeft; pos: "44,245"; width: 1032; height: 193 }
-        Well { pin: Node.BottomLeft; pos: "44,50"; width: 1032; height: 183 }
-        Card { pin: Node.BottomLeft; pos: "761,253"; width: 187; height: 177 }
-        Card { pin: Node.BottomLeft; pos: "761,58"; width: 187; height: 167 }
+        Plate { pin: Node.BottomLeft; pos: "44,245"; width: 1032; height: 193 }
+        Plate { pin: Node.BottomLeft; pos: "44,50"; width: 1032; height: 183 }
+        Well { dark: true; pin: Node.BottomLeft; pos: "761,257"; width: 187; height: 170 }
+        Well { dark: true; pin: Node.BottomLeft; pos: "761,62"; width: 187; height: 160 }
 
         Node { pos: "0,70"; Picture { id: light; width: 250; height: 250; sprite: "ui/rays" } }
         ScoreRow { id: upper; pos: "133,341" }
@@ -76,7 +76,7 @@ Node {
         TextButton {
             id: doubleScore
             objectName: "DoubleScore"
-            pin: Node.BottomLeft; pos: "772,260"; width: 165; height: 54
+            pin: Node.BottomLeft; pos: "772,262"; width: 165; height: 54
             tone: "jade"; icon: "icon/advert"; textKey: "ResultDouble"
         }
     }

@@ -11,9 +11,9 @@ Node {
 
     UserIconView { id: avatar; pos: "0,0"; width: 112; enabled: false }
     WinnerParticles { id: particles; pos: "0,0"; active: false }
-    TitleLabel {
+    OutlinedLabel {
         id: name
         pin: Node.Left; pos: "68,0"; width: 150; height: 110
-        align: Node.Left; wrap: true; fontSize: Theme.fontBody; color: Theme.ink
+        align: Node.Left; wrap: true
     }
 }
