@@ -5,4 +5,5 @@ RoleFigure {
     id: figure
 
     UMORole { m_Animation: figure }
+    SiblingIndexManager {}
 }
