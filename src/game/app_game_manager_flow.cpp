@@ -93,6 +93,7 @@ void AppGameManager::Interrupt(const GameFields& fields) {
         UMO::g_iPosition = kObserverPosition;
     } else if (const int mine = App::GetIDPos(UMO::g_iUserID); IsSeat(mine)) {
         UMO::g_iPosition = mine;
+        UpdateMyAutoInfo();
     }
     ShowArrow(-1);
     ResetGame();

@@ -103,6 +103,26 @@ TEST_F(OnlineTableTest, ASnapshotShowsTheGameFromTheOwnSide) {
     EXPECT_TRUE(IsMarked(1));
 }
 
+TEST_F(OnlineTableTest, ALifeBelowTheDeadlineTurnsRedAndAFullPrisonColumnStartsTheNext) {
+    OpenOnline(1);
+    const auto lifeArtAfterLosing = [this](const QList<int>& characters) {
+        QStringList prisoners;
+        for (const int character : characters) prisoners += Red(16, character).ToString();
+        QStringList fields = SnapshotFields();
+        fields[11] = prisoners.join(Separator::kItem);
+        DeliverText(Text(GAME_SINGLE_CURRENTGAMESTATE, fields));
+        return Field<Picture*>(View<Life>("m_Life", 0), "m_Life")->GetSprite().Key();
+    };
+    // Worth 70 and 71.
+    EXPECT_EQ(lifeArtAfterLosing({6, 5, 5, 1, 1, 0}), "table/life");
+    EXPECT_EQ(lifeArtAfterLosing({6, 5, 5, 1, 4, 2, 0, 0, 0}), "table/life_dying");
+
+    const auto prisoners = View<Node>("m_PrisonRT", 1)->GetAllInChildren<PieceImage>();
+    ASSERT_EQ(prisoners.size(), 9);
+    EXPECT_EQ(prisoners[7]->View()->AnchoredPosition(), QPointF(-17.5, -198));
+    EXPECT_EQ(prisoners[8]->View()->AnchoredPosition(), QPointF(31.5, 201));
+}
+
 TEST_F(OnlineTableTest, TapsSelectHintAndSendOneRequest) {
     JoinAtMyTurn();
     TapSquare(kHorse);
@@ -170,6 +190,11 @@ TEST_F(OnlineTableTest, AChainOffersOnlyCapturesUntilItIsQuit) {
     Settle();
     EXPECT_THAT(Server().Received(GAME_BROADCAST_QUITEAT), ElementsAre(QStringList{"1"}));
     EXPECT_FALSE(HasHints());
+
+    // The other player's chain gives this one no turn.
+    Deliver(GAME_BROADCAST_CONTINUOUSEAT, 0, DCAction::Eat, kHorse, kGeneral, 50, 10, true);
+    EXPECT_FALSE(Table()->IsMyTurn() || HasHints());
+    EXPECT_EQ(Server().Count(GAME_BROADCAST_QUITEAT), 2);
 }
 
 TEST_F(OnlineTableTest, AChainThatTheServerTookOverDoesNotBindTheNextTurn) {
