@@ -2,6 +2,7 @@
 
 #include <QCursor>
 
+#include "engine/tween/tweens.h"
 #include "foundation/popup/alert_manager.h"
 
 REGISTER_QML_TYPE(BaseAlert);
@@ -9,6 +10,7 @@ REGISTER_QML_TYPE(BaseAlert);
 namespace {
 
 constexpr float kMaskAlpha = 0.8F;
+constexpr double kScaleSeconds = 0.2;
 
 }  // namespace
 
@@ -42,6 +44,15 @@ void BaseAlert::Cleanup() {
     SetMaskVisible(false);
     AlertManager::Clean();
     Destroy(View());
+}
+
+void BaseAlert::ScaleIn(Node* panel) {
+    panel->SetScale(0);
+    Tweens::Scale(panel, 1, kScaleSeconds).SetEase(Ease::OutBack).SetLink(View());
+}
+
+void BaseAlert::ScaleOut(Node* panel) {
+    if (BeginDismiss()) AppendCleanup(Tweens::Scale(panel, 0, kScaleSeconds).SetEase(Ease::InBack));
 }
 
 void BaseAlert::OnDestroy() {

@@ -38,6 +38,9 @@ protected:
     /// Runs Cleanup when `closing` completes.
     void AppendCleanup(const Tween& closing);
     void Cleanup();
+    /// The usual animations: `panel` grows with an overshoot; it shrinks, once, and the popup is cleaned up.
+    void ScaleIn(Node* panel);
+    void ScaleOut(Node* panel);
     void OnDestroy() override;
 
     VIEW_FIELD(Picture*, m_Mask);
