@@ -1,0 +1,3 @@
+#include "panels/records/record_table.h"
+
+REGISTER_QML_TYPE(RecordTable);

@@ -1,0 +1,9 @@
+#pragma once
+
+class Node;
+
+namespace UMO {
+
+void ShowTransfer(Node* parent);
+
+}  // namespace UMO
