@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "engine/core/format.h"
 #include "engine/device/build.h"
 #include "foundation/util/numbers.h"
 #include "platform/player/single_player.h"
@@ -35,8 +36,7 @@ void InitializeDelegate() {
 }
 
 QString ParseRecordFormat(int type, const QString& value) {
-    if (std::ranges::count(kRankTypesOfRates, type) > 0)
-        return QString::number(YUtil::StrToF(value) * 100, 'f', 1) + '%';
+    if (std::ranges::count(kRankTypesOfRates, type) > 0) return Format(u"{0:P1}", {YUtil::StrToF(value)});
     if (type == kRankTypePlayTime) return UMO::FormatTotalTime(YUtil::StrToI(value));
     return value;
 }

@@ -15,6 +15,7 @@ QString FormatValue(const QVariant& value, QStringView form) {
     switch (form.front().toUpper().unicode()) {
         case 'F': return QString::number(value.toDouble(), 'f', digits);
         case 'N': return QLocale(QLocale::English).toString(value.toDouble(), 'f', digits);
+        case 'P': return QString::number(value.toDouble() * 100, 'f', digits) + '%';
         case 'D': return PadDigits(value.toLongLong(), digits);
         case '0': return PadDigits(value.toLongLong(), form.size());
         default: return value.toString();

@@ -50,3 +50,8 @@ void YUtilLocalization::PreloadAssetTable(const QString& tableName) {
 }
 
 void YUtilLocalization::ReleaseAssetTable(const QString& tableName) { s_mapHandle.remove(tableName); }
+
+QString YUtilLocalization::NumberedKey(const QString& stem, int number) {
+    const QString key = stem + QString::number(number);
+    return Localization::Instance().HasText(TableEntry::Parse(key)) ? key : stem;
+}

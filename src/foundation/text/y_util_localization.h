@@ -12,6 +12,10 @@ namespace YUtilLocalization {
 QString GetLocalizedString(const QString& key, const FormatArgs& args = {});
 QString GetLocalizedString(const QString& table, const QString& key, const FormatArgs& args = {});
 
+/// The key `stem` + `number` of the table "Text". Servers choose such numbers, so one without a text of its own gets
+/// the general text, `stem`.
+QString NumberedKey(const QString& stem, int number);
+
 /// Load the string tables, the pictures, or both, that `view` and its descendants are bound to.
 void LoadStringsAsync(Node* view);
 void LoadAssetsAsync(Node* view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/view/label.h"
+#include "foundation/widgets/marquee_row.h"
 #include "foundation/widgets/y_button.h"
 
 /// A one-line news ticker. Each row rolls in from below, scrolls to its end and back if it is too long, and opens its
@@ -9,11 +10,7 @@ class YMarquee : public Component {
     Q_OBJECT
 
 public:
-    struct Row {
-        QColor color = Qt::white;
-        QString strText;
-        QString strURL;
-    };
+    using Row = MarqueeRow;
 
     double DisplaySecs() const { return m_DisplaySecs; }
     void SetDisplaySecs(double seconds) { m_DisplaySecs = seconds; }

@@ -23,6 +23,12 @@ QString ItemsJson(bool bAdmin) {
 
 }  // namespace
 
+Task<HttpResult> HttpFetchItems() {
+    WebForm form;
+    HttpTask::AddParam(form, "act", 0);
+    return HttpTaskUMO::PostURL(kItemPath, form);
+}
+
 void HttpUpdateItemRemain(bool isConsume) {
     WebForm form;
     HttpTask::AddParam(form, "act", 1);

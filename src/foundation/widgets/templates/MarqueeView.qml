@@ -6,6 +6,8 @@ ButtonBase {
     id: root
 
     property alias marquee: marquee
+    // What it says until the first row rolls in.
+    property alias textKey: line.textKey
 
     width: 720
     height: 52

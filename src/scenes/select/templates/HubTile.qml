@@ -1,0 +1,21 @@
+import QtQuick
+import DarkChess
+
+// A small button in the column to the right of the cards.
+HubButton {
+    property alias sprite: medallion.sprite
+    property alias titleKey: title.textKey
+
+    width: 212
+    height: 212
+    face: panel
+
+    Panel {
+        id: panel
+        pin: Node.Fill
+        dark: true
+
+        Picture { id: medallion; pos: "0,22"; width: 116; height: 116 }
+        OutlinedLabel { id: title; pos: "0,-54"; width: 150; height: 38 }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "foundation/popup/base_alert.h"
+#include "foundation/popup/i_back.h"
+#include "foundation/widgets/block_touch_panel.h"
+
+/// A sheet that explains the items. It comes down from above, and a tap anywhere sends it back.
+class ItemRuleDialog : public BaseAlert, public IBack {
+    Q_OBJECT
+
+public:
+    void InitItemRule();
+    void Show() override;
+    void Dismiss() override;
+    void GoBack() override;
+
+private:
+    VIEW_FIELD(BlockTouchPanel*, m_BlockTouch);
+    VIEW_FIELD(Node*, m_ImageRT);
+
+    /// The sheet has arrived.
+    bool m_isReady = false;
+};
+
+namespace App {
+
+/// A `parent` of none means the scene's top root.
+void ShowItemRule(Node* parent, const std::function<void()>& onDismiss = {});
+
+}  // namespace App
