@@ -159,6 +159,7 @@ void AppGameManager::InitButtons() {
     connect(m_RequestDrawGameBtn, &YButton::OnClick, this, &AppGameManager::RequestDrawGameAction);
     connect(m_RequestLoseBtn, &YButton::OnClick, this, &AppGameManager::RequestLoseAction);
     connect(m_AutoBtn, &YButton::OnClick, this, &AppGameManager::AutoBtnAction);
+    connect(m_SettingsBtn, &YButton::OnClick, this, &AppGameManager::MenuBtnAction);
     DisableAllBtn();
     m_QuitEatBtn->View()->SetActive(App::g_Table.iMode != GameMode::Normal);
     m_AutoBtn->View()->SetActive(!App::g_isObserver);

@@ -259,6 +259,7 @@ private:
     void CheckBtnEnable();
     /// Answers a button's tap with its sound and the question `key`.
     Task<bool> Confirm(const QString& key);
+    void MenuBtnAction();
     Task<> ChangePassword();
     Task<> ChangeNote();
 
@@ -303,6 +304,7 @@ private:
     std::unique_ptr<DCCore> m_Core;
     AppSound* m_Sound = nullptr;
     TouchBoard* m_TouchBoard = nullptr;
+    QPointer<GameMenuPanel> m_MenuPanel;
 
     /// A percentage; a side with less life is dying.
     int m_iLifeDeadline = 0;

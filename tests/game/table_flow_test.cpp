@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
-#include "game/score/game_result.h"
+#include "game/menu/game_menu_panel.h"
+#include "panels/menu/menu_item.h"
 #include "platform/link/umo_instruction.h"
 #include "shell/game_state.h"
 #include "support/table_rig.h"
@@ -16,11 +17,12 @@ protected:
         for (const char* scene : {"SceneWelcome", "SceneSelect", "SceneLobby"}) StubScene(scene);
     }
 
-    /// Position 1, who plays black, has captured all but a red soldier.
-    void JoinLateGame(int position) {
-        OpenOnline(position);
+    /// Position 1, who plays black, has captured every red officer. A red soldier has two black ones in line.
+    void JoinLateGame(int position, GameMode mode = GameMode::Normal) {
+        OpenOnline(position, mode);
         QStringList board(kSquareCount, "-1");
         board[0] = Piece(16, Piece::StateObverse, Piece::ColorRed, Piece::CharacterSoldier).ToString();
+        board[1] = board[2] = Piece(0, Piece::StateObverse, Piece::ColorBlack, Piece::CharacterSoldier).ToString();
         board[9] = "-2";
         QList<Piece> captured;
         for (const int character : {6, 5, 5, 4, 4, 3, 3, 2, 2, 1, 1}) {
@@ -35,6 +37,14 @@ protected:
         Deliver(GAME_BROADCAST_TOKEN, UMO::g_iPosition);
     }
     void Score() { Deliver(GAME_BROADCAST_SCORE, false, 1, -500, 3, -120, -620, 0, 500, 3, 120, 589, 31); }
+    void Choose(const QString& entry) {
+        if (!Find<GameMenuPanel>()) Tap(FindNamed("Menu"));
+        Step(1.1);
+        for (const MenuItem* item : Component::FindAll<MenuItem>()) {
+            if (item->Title()->Binding().key == entry) Tap(item->Button());
+        }
+        Step(0.3);
+    }
     static bool CanDraw() { return View<YButton>("m_RequestDrawGameBtn")->Interactable(); }
     static bool CanLose() { return View<YButton>("m_RequestLoseBtn")->Interactable(); }
     static bool IsUp(const char* view) { return View<Component>(view)->View()->isVisible(); }
@@ -126,6 +136,23 @@ TEST_F(TableFlowTest, ADyingPlayerMayOfferADrawUntilItWasDeclinedTwice) {
         EXPECT_FALSE(IsUp("m_DrawGame2"));
     }
     EXPECT_TRUE(CanLose() && !CanDraw());
+}
+
+TEST_F(TableFlowTest, AChainGoesOnAfterADeclinedOffer) {
+    JoinLateGame(0, GameMode::ObverseContinuousEat);
+    MyTurnAfter(180);
+    TapSquare({0, 0});
+    TapSquare({0, 1});
+    Deliver(GAME_BROADCAST_PLAY, 0, DCAction::Eat, 0, 1, 50, 10);
+    Deliver(GAME_BROADCAST_CONTINUOUSEAT, 0, DCAction::Eat, 0, 1, 50, 10, true);
+    Tap(FindNamed("RequestDraw"));
+    Answer("Text:GameConfirmDraw", true);
+    Deliver(GAME_BROADCAST_RESPONDDRAWGAME, 1, 0);
+
+    EXPECT_TRUE(View<YButton>("m_QuitEatBtn")->Interactable());
+    TapSquare({0, 2});
+    Settle();
+    EXPECT_THAT(Server().Last(GAME_BROADCAST_CONTINUOUSEAT), ElementsAre("0", "2", "1", "2"));
 }
 
 TEST_F(TableFlowTest, AnOfferIsAnsweredOnceByTapOrByTimeAndGoesWithItsGame) {
@@ -242,6 +269,75 @@ TEST_F(TableFlowTest, AKickActsOnceAtItsTime) {
         EXPECT_EQ(Server().Count(GAME_BROADCAST_EXITTABLE), ++exits);
         EXPECT_EQ(Server().Count(GAME_SINGLE_REPORTREADY), 0);
     }
+}
+
+TEST_F(TableFlowTest, OnlyTheHolderChangesThePasswordAndTheNote) {
+    constexpr auto kChange = UMOInstruction::LOBBY_BROADCAST_UPDATESESSIONSTRING;
+    OpenOnline(1);
+    App::g_Table.iTableStyle = 5;
+    Tap(FindNamed("Menu"));
+    emit View<YButton>("m_SettingsBtn")->OnClick();
+    EXPECT_EQ(Component::FindAll<MenuItem>().size(), 3);
+    EXPECT_EQ(Field<Picture*>(Find<TableIcon>(), "m_TableIcon")->GetSprite().Key(), "table/style_5");
+    Back();
+    Step(0.5);
+
+    Deliver(GAME_BROADCAST_CHANGETABLEHOLDER, kUserID);
+    Deliver(GAME_INSTANT_BROADCAST_CHANGETABLESTRING, "4711", "");
+    Choose("MenuTitle14");
+    Tap(FindNamed("OK"));
+    Step(0.5);
+    EXPECT_EQ(Server().Count(kChange), 0) << "an empty note stays empty";
+    SavePicture("GameMenuOnline");
+
+    Choose("MenuTitle14");
+    Type("Be kind");
+    Tap(FindNamed("OK"));
+    App::g_Table.strNote = "a\x01-\x02-\x03-\x1Fz";
+    Choose("MenuTitle13");
+    EXPECT_TRUE(Shows("Table password: ****"));
+    Tap(FindNamed("Key7"));
+    Tap(FindNamed("OK"));
+    Step(0.5);
+    EXPECT_THAT(Server().Received(kChange), ElementsAre(ElementsAre("4711", "Be kind"), ElementsAre("7", "a---z")));
+}
+
+TEST_F(TableFlowTest, ALostLinkLeavesCleanlyFromUnderEveryQuestion) {
+    const std::array<std::function<void()>, 5> moments{
+        [this] { Choose("MenuTitle14"); },
+        [this] { Choose("MenuTitle12"); },
+        [this] { Deliver(GAME_BROADCAST_DECIDEOFFENSESTART, 0); },
+        [this] { Deliver(GAME_BROADCAST_REQUESTDRAWGAME, 1); },
+        [this] { Deliver(GAME_SINGLE_KICKPLAYER, 6, 0); },
+    };
+    for (const auto& reach : moments) {
+        OpenOnline(0);
+        reach();
+        Server().Drop();
+        AwaitScene("SceneSelect");
+        Step(11);
+        EXPECT_EQ(SceneName(), "SceneSelect");
+        EXPECT_EQ(Find<BaseAlert>(), nullptr);
+    }
+}
+
+TEST_F(TableFlowTest, OfflineTheMenuSwitchesThePreferencesAndLeaves) {
+    OpenSingle(GameMode::Normal);
+    ASSERT_TRUE(AwaitTurn());
+    Choose("MenuTitle101_2");
+    EXPECT_TRUE(Shows("Text:MenuTitle101_1") && Shows("Text:GameEffectNext"));
+    EXPECT_TRUE(App::g_Table.isSuperChariot);
+    SavePicture("GameMenu");
+    Back();
+    Step(0.5);
+    PlayGame();
+    NextGame();
+    ASSERT_TRUE(AwaitTurn());
+    EXPECT_FALSE(App::g_Table.isSuperChariot);
+
+    Choose("MenuTitle12");
+    Answer("Text:GameConfirmExit1", true);
+    EXPECT_EQ((*AwaitScene("SceneSelect"))["isOnline"], "False");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ REGISTER_QML_TYPE(LoginPanel);
 
 namespace {
 
-
 Node* Top() { return WelcomeManager::Instance->TopTransform(); }
 
 void StoreIfKnown(const QString& key, const QString& value) {
@@ -85,9 +84,7 @@ Task<> LoginPanel::HttpRegister(BusyHold busy) {
     co_await Global::ShowMessage(Top(), reply.Message());
 }
 
-void LoginPanel::ForgotBtnAction() {
-    UMO::g_Sound->PlayOK();
-}
+void LoginPanel::ForgotBtnAction() { UMO::g_Sound->PlayOK(); }
 
 void LoginPanel::OnLoginSuccess(LoginType loginType) {
     UMO::SetInt("AutoLoginType", static_cast<int>(loginType));

@@ -18,9 +18,7 @@ Task<> ShowNotice(Node* parent, NoticeData notice) {
         case kText:
         case kOtherText: co_await Global::ShowMessage(parent, notice.strText); break;
         case kDocument:
-        case kWebPage:
-            co_await Delay(kPauseAfterPage);
-            break;
+        case kWebPage: co_await Delay(kPauseAfterPage); break;
         case kRedirect:
             co_await Global::ShowMessage(parent, Global::MakeLangKey("UMOCommon", "Redirect"), {notice.strText});
             OpenURL(notice.strText);
