@@ -122,6 +122,12 @@ TEST_F(TableAdvertsTest, AWinCanBeDoubledOnceAndTheCountdownWaitsForTheRules) {
     ASSERT_GT(won, 0);
     SavePicture("ScoreWon");
 
+    Tap(FindNamed("ItemRule"));
+    Step(5);
+    EXPECT_TRUE(Shows("30s"));
+    Back();
+    Step(1);
+
     const QList<ShowNotice> watched = std::exchange(phone.ads.showNotices, {ShowNotice::Closed});
     for (const int times : {1, 2}) {
         Step(1.1);

@@ -25,6 +25,7 @@ void GameResult::Awake() {
     connect(m_Next, &YButton::OnClick, this, &GameResult::NextGameBtnAction);
     connect(m_Exit, &YButton::OnClick, this, &GameResult::OnExit);
     connect(m_DoubleScore, &YButton::OnClick, this, &GameResult::DoubleScoreBtnAction);
+    connect(m_ItemRule, &YButton::OnClick, this, &GameResult::ItemRuleBtnAction);
     for (const QString& item : DefineApp::ItemKey) {
         connect(m_Reward.at(DefineApp::ItemIndex(item)), &YButton::OnClick, this, [=, this] { RewardBtnAction(item); });
     }

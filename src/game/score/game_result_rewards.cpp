@@ -11,6 +11,7 @@
 #include "scenes/flows/reward_gate.h"
 #include "shell/game_state.h"
 #include "shell/items/item_reward.h"
+#include "shell/items/item_rule_dialog.h"
 #include "shell/items/items.h"
 
 namespace {
@@ -60,4 +61,10 @@ void GameResult::GrantDoubleScore() const {
 
 Task<> GameResult::RewardBtnAction(QString item) {
     if (co_await App::EarnItem(item, CountdownPauser())) ShowItemStock(DefineApp::ItemIndex(item));
+}
+
+void GameResult::ItemRuleBtnAction() {
+    UMO::g_Sound->PlayOK();
+    m_isPauseCountdown = true;
+    App::ShowItemRule(Scene()->TopTransform(), [this] { m_isPauseCountdown = false; });
 }

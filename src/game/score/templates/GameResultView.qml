@@ -89,10 +89,10 @@ Node {
             id: items
             width: 636; height: 148
 
-            ItemTile { id: quiet; item: "DoNotDisturb"; pos: "-242,12" }
-            ItemTile { id: stake; item: "DoublePoints"; pos: "-108,12" }
-            ItemTile { id: wipe; item: "Annihilation"; pos: "26,12" }
-            ItemTile { id: counter; item: "Counterattack"; pos: "160,12" }
+            ItemTile { id: quiet; item: "DoNotDisturb"; pos: "-242,8" }
+            ItemTile { id: stake; item: "DoublePoints"; pos: "-108,8" }
+            ItemTile { id: wipe; item: "Annihilation"; pos: "26,8" }
+            ItemTile { id: counter; item: "Counterattack"; pos: "160,8" }
             IconButton { id: rules; objectName: "ItemRule"; pos: "266,0"; size: 64; icon: "icon/help" }
         }
         TextButton { id: exit; objectName: "Leave"; y: 36; width: 180; tone: "wood"; icon: "icon/exit"; textKey: "ResultExit" }

@@ -24,15 +24,15 @@ ButtonBase {
             Annihilation: "item/annihilation", Counterattack: "item/counterattack"
         })[root.item]
 
-        Picture { pin: Node.BottomLeft; pos: "-10,-2"; width: 36; height: 36; sprite: "icon/advert" }
-        OutlinedLabel {
-            id: remain
-            pin: Node.BottomRight; pos: "4,0"; width: root.width - 24; height: 34
-            align: Node.Right
+        Picture { pin: Node.TopLeft; pos: "-12,8"; width: 36; height: 36; sprite: "icon/advert" }
+        Plate {
+            pin: Node.TopRight; pos: "18,10"; width: 56; height: 40
+
+            OutlinedLabel { id: remain; pos: "0,1"; width: 44; height: 30; fontSize: 22 }
         }
         Plate {
             id: expireBG
-            pin: Node.Top; pos: "0,14"; width: root.width + 20; height: 40
+            pin: Node.Bottom; pos: "0,-2"; width: root.width + 20; height: 40
             active: false
 
             Label { id: expire; pos: "0,1"; width: parent.width - 16; height: 28; fontSize: 18; color: Theme.lightGold }
