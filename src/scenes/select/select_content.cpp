@@ -1,11 +1,13 @@
 #include "scenes/select/select_content.h"
 
 #include "engine/assets/qml_types.h"
+#include "panels/menu/menu_panel.h"
 #include "panels/widgets/user_icon.h"
 #include "panels/widgets/user_level.h"
 #include "panels/widgets/user_point.h"
 #include "platform/decor.h"
 #include "platform/messages.h"
+#include "platform/openers/menu.h"
 #include "platform/scene_switch.h"
 #include "platform/state/broadcast_data.h"
 #include "platform/state/managers.h"
@@ -109,7 +111,18 @@ void SelectContent::RewardBtnAction() {
     Scene()->RewardBtnAction([this] { OnPointChanged(UMO::g_iPoint); });
 }
 
-void SelectContent::MenuBtnAction() { UMO::g_Sound->PlayOK(); }
+void SelectContent::MenuBtnAction() {
+    UMO::g_Sound->PlayOK();
+    if (m_MenuPanel) return;
+
+    using enum MenuType;
+    QList<MenuType> items{Music, Sound, News, Service, Language, Logout, Home};
+    if (!Scene()->IsOnline) items.removeOne(Logout);
+    m_MenuPanel = UMO::ShowMenu(Scene()->TopTransform(), items);
+    if (!m_MenuPanel) return;
+    connect(m_MenuPanel, &MenuPanel::OnLogout, this, &SelectContent::MenuLogout);
+    connect(m_MenuPanel, &MenuPanel::OnHome, this, &SelectContent::MenuHome);
+}
 
 Task<> SelectContent::BackToWelcome(bool isLogout) {
     if (Scene()->IsSceneBusy()) co_return;

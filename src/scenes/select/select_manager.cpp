@@ -5,6 +5,7 @@
 #include "foundation/net/http_task.h"
 #include "foundation/util/numbers.h"
 #include "platform/messages.h"
+#include "platform/openers/notices.h"
 #include "platform/player/avatars.h"
 #include "platform/player/single_player.h"
 #include "platform/settings.h"
@@ -50,6 +51,7 @@ Task<> SelectManager::OnInitialize(std::any data, ProgressSink progress) {
 Task<> SelectManager::OnEnter() {
     co_await BaseScene::OnEnter();
     co_await m_Content->OnEnter();
+    co_await UMO::ProcessNotice(TopTransform());
 }
 
 bool SelectManager::BackBtnAction() { return BaseScene::BackBtnAction() || m_Content->GoBack(); }

@@ -1,15 +1,13 @@
 import QtQuick
 import DarkChess
 
-// A tall card that leads somewhere: a medallion between two pieces, a title and a line of explanation.
+// A tall card that leads somewhere: a medallion, a title and a line of explanation.
 HubButton {
     id: root
 
     // Of two cards, the first stands on the left and has the gold light.
     property bool isFirst: true
     property alias sprite: medallion.sprite
-    property alias leftPiece: leftPiece.sprite
-    property alias rightPiece: rightPiece.sprite
     property alias titleKey: title.textKey
     property alias hintKey: hint.textKey
 
@@ -23,11 +21,9 @@ HubButton {
         pin: Node.Fill
 
         Picture { pos: "0,78"; width: 260; height: 260; sprite: root.isFirst ? "ui/rays" : "ui/glow"; color: Theme.gold }
-        Picture { id: medallion; pos: "0,82"; width: 184; height: 184 }
-        Picture { id: leftPiece; pos: "-78,10"; width: 76; height: 76; angle: 14 }
-        Picture { id: rightPiece; pos: "78,10"; width: 76; height: 76; angle: -14 }
+        Picture { id: medallion; pos: "0,78"; width: 204; height: 204 }
         TitleLabel { id: title; pos: "0,-62"; width: 236; height: 52 }
         Picture { pos: "0,-96"; width: 200; height: 8; sprite: "ui/divider" }
-        BodyLabel { id: hint; pos: "0,-140"; width: 220; height: 68; wrap: true; fontSize: 22; color: Theme.softInk }
+        BodyLabel { id: hint; pos: "0,-136"; width: 212; height: 64; wrap: true; fontSize: 22; color: Theme.softInk }
     }
 }

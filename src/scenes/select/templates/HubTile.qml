@@ -15,7 +15,7 @@ HubButton {
         pin: Node.Fill
         dark: true
 
-        Picture { id: medallion; pos: "0,22"; width: 116; height: 116 }
-        OutlinedLabel { id: title; pos: "0,-54"; width: 150; height: 38 }
+        Picture { id: medallion; pos: "0,26"; width: 112; height: 112 }
+        OutlinedLabel { id: title; pos: "0,-47"; width: 150; height: 34; fontSize: 24 }
     }
 }

@@ -26,12 +26,12 @@ Node {
     ButtonBase { id: role; objectName: "Role"; pos: "0,175"; width: 220; height: 320; blockTime: 0 }
     IconButton { id: change; objectName: "ChangeRole"; pos: "150,-14"; size: 72; tone: "gold"; icon: "icon/refresh" }
     Picture {
-        pos: "0,412"
-        width: 400; height: 124
+        pos: "14,400"
+        width: 380; height: 124
         sprite: "ui/bubble"
         borders: [56, 26, 26, 44]
         active: false
 
-        BodyLabel { id: sayText; pos: "0,10"; width: 356; height: 82; wrap: true; fontSize: 24; textKey: "Select:Greeting" }
+        BodyLabel { id: sayText; pos: "0,10"; width: 340; height: 82; wrap: true; fontSize: 24; textKey: "Select:Greeting" }
     }
 }

@@ -35,13 +35,13 @@ Node {
 
         goOnlineServer: HubCard {
             objectName: "Online"
-            sprite: "menu/online"; leftPiece: "piece/red_general"; rightPiece: "piece/black_general"
+            sprite: "menu/online"
             titleKey: "Select:Online"; hintKey: "Select:OnlineHint"
         }
         goExchange: HubCard {
             objectName: "Exchange"
             isFirst: false
-            sprite: "menu/exchange"; leftPiece: "icon/coin"; rightPiece: "icon/point"
+            sprite: "menu/exchange"
             titleKey: "Select:Exchange"; hintKey: "Select:ExchangeHint"
         }
         goFreePointSmall: HubTile { objectName: "FreePoints"; pos: "200,1"; sprite: "icon/gift"; titleKey: "Select:FreePoints" }
@@ -58,7 +58,7 @@ Node {
     }
     Node { id: buttons; pin: Node.Center }
     ServerList { id: servers }
-    MarqueeView { id: ticker; anchorMin: "0.74,1"; anchorMax: "0.74,1"; pos: "-106,-146"; width: 824; textKey: "Select:Welcome" }
+    HubAnchor { MarqueeView { id: ticker; pos: "-106,164"; width: 824; textKey: "Select:Welcome" } }
     PlayerHeader { id: header; pin: Node.TopLeft; pos: "24,-14" }
     IconButton { id: menu; objectName: "Menu"; pin: Node.TopRight; pos: "-24,-26"; icon: "icon/gear" }
 }

@@ -9,21 +9,22 @@ Node {
     pin: Node.Center
     active: false
 
-    Panel {
-        anchorMin: "0.74,0.575"; anchorMax: "0.74,0.575"
-        pos: "-106,-124"
-        width: 832; height: 436
-        dark: true
+    HubAnchor {
+        Panel {
+            pos: "-106,-124"
+            width: 832; height: 436
+            dark: true
 
-        Row {
-            anchors { centerIn: parent; verticalCenterOffset: 14 }
-            spacing: 12
+            Row {
+                anchors { centerIn: parent; verticalCenterOffset: 14 }
+                spacing: 12
 
-            ServerButtonView { id: first; objectName: "Server1" }
-            ServerButtonView { id: second; objectName: "Server2" }
-            ServerButtonView { id: third; objectName: "Server3" }
+                ServerButtonView { id: first; objectName: "Server1" }
+                ServerButtonView { id: second; objectName: "Server2" }
+                ServerButtonView { id: third; objectName: "Server3" }
+            }
+            Ribbon { pin: Node.Top; pos: "0,30"; textKey: "Select:ChooseServer" }
+            IconButton { id: hide; objectName: "HideServer"; pin: Node.TopRight; pos: "14,14"; size: 72; tone: "red"; icon: "icon/close" }
         }
-        Ribbon { pin: Node.Top; pos: "0,30"; textKey: "Select:ChooseServer" }
-        IconButton { id: hide; objectName: "HideServer"; pin: Node.TopRight; pos: "14,14"; size: 72; tone: "red"; icon: "icon/close" }
     }
 }

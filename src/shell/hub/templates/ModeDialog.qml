@@ -68,11 +68,10 @@ Node {
                 OnOffSwitch { id: superChariot; objectName: "SuperChariot"; textKey: "Select:SuperChariot" }
                 OnOffSwitch { id: showPrisoner; objectName: "ShowPrisoner"; textKey: "Select:ShowPrisoner" }
             }
-            Well {
+            Plate {
                 id: items
                 pin: Node.Bottom; pos: "0,44"
                 width: 968; height: 188
-                dark: true
 
                 ItemTile { id: item1; item: "DoNotDisturb"; pos: "-368,12"; width: 108 }
                 ItemTile { id: item2; item: "DoublePoints"; pos: "-184,12"; width: 108 }

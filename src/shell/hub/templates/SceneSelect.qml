@@ -16,13 +16,13 @@ SceneRoot {
         AppSelectContent {
             goSingleStart: HubCard {
                 objectName: "SingleStart"
-                sprite: "menu/single"; leftPiece: "piece/red_general"; rightPiece: "piece/back"
+                sprite: "menu/single"
                 titleKey: "Select:SingleStart"; hintKey: "Select:SingleStartHint"
             }
             goSingleBattle: HubCard {
                 objectName: "SingleBattle"
                 isFirst: false
-                sprite: "menu/two_players"; leftPiece: "piece/red_horse"; rightPiece: "piece/black_cannon"
+                sprite: "menu/two_players"
                 titleKey: "Select:SingleBattle"; hintKey: "Select:SingleBattleHint"
             }
             goSingleRecordSmall: HubTile { objectName: "Record"; sprite: "menu/record"; titleKey: "Select:Record" }
