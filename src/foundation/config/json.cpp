@@ -7,6 +7,15 @@ namespace {
 /// Copying a Json recurses, so a hostile text of nothing but brackets would overflow the stack.
 constexpr int kDeepestNesting = 1000;
 
+/// The last character of the comment that begins at `slash`. Quotes and brackets in a comment mean nothing.
+qsizetype EndOfComment(const QString& text, qsizetype slash) {
+    const bool isBlock = slash + 1 < text.size() && text[slash + 1] == '*';
+    for (qsizetype i = slash + (isBlock ? 3 : 2); i < text.size(); ++i) {
+        if (isBlock ? text[i - 1] == '*' && text[i] == '/' : text[i] == '\n' || text[i] == '\r') return i;
+    }
+    return text.size();
+}
+
 bool NestsTooDeeply(const QString& text) {
     int depth = 0;
     bool isInString = false;
@@ -15,6 +24,8 @@ bool NestsTooDeeply(const QString& text) {
         if (c == '"') isInString = !isInString;
         if (isInString) {
             if (c == '\\') ++i;
+        } else if (c == '/') {
+            i = EndOfComment(text, i);
         } else if (c == '[' || c == '{') {
             ++depth;
         } else if (c == ']' || c == '}') {
@@ -36,6 +47,10 @@ std::optional<Json> ParseJson(const QString& text, QString* error) {
     try {
         if (NestsTooDeeply(text)) throw std::runtime_error("JSON nested too deeply");
         return Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& failure) {
+        // Not its message, which quotes the text: that may be a login key.
+        if (error) *error = QString("JSON syntax error at byte %1").arg(failure.byte);
+        return std::nullopt;
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "foundation/util/cipher.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <QStringList>
@@ -55,7 +56,11 @@ QByteArray RunAes(Direction direction, const QByteArray& input, bool customPaddi
         EVP_CIPHER_CTX_set_padding(aes.get(), !customPadding) &&
         EVP_CipherUpdate(aes.get(), out, &bodySize, Unsigned(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(aes.get(), out + bodySize, &tailSize);
-    if (!isDone) throw std::runtime_error("The length or the padding is wrong");
+    if (!isDone) {
+        // The error queue belongs to the thread: a TLS link would take what is left there for its own failure.
+        ERR_clear_error();
+        throw std::runtime_error("The length or the padding is wrong");
+    }
     return output.first(bodySize + tailSize);
 }
 
@@ -102,7 +107,8 @@ QString YUtil::Encrypt(const QString& s, bool customPadding) {
 QString YUtil::Decrypt(const QString& s, bool customPadding) {
     const auto cipherBytes = FromBase64(s);
     if (!cipherBytes) {
-        LogError("Failed to decrypt Base64: " + s);
+        // This may be a plain reply behind some stray output, and a reply may hold a login key.
+        LogError("Failed to decrypt Base64: " + s.section('{', 0, 0));
         return "";
     }
     try {

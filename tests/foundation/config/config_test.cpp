@@ -47,7 +47,10 @@ TEST(JsonTest, TheReadersAnswerForEveryKindOfValue) {
 
 TEST(JsonTest, AFloodOfBracketsIsRefusedUnlessItIsText) {
     const QString nest = QString(200'000, '[') + QString(200'000, ']');
-    EXPECT_FALSE(ParseJson(R"({"a":)" + nest + R"(,"b":1})"));
+    for (const QString comment : {"", R"(/*/"*/)", "//\"\r"}) {
+        EXPECT_FALSE(ParseJson('{' + comment + R"("a":)" + nest + R"(,"b":1})"));
+        EXPECT_TRUE(ParseJson('{' + comment + R"("a":[]})"));
+    }
     EXPECT_TRUE(ParseJson(R"({"a":"\")" + nest + R"("})"));
 }
 

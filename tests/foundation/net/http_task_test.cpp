@@ -56,6 +56,17 @@ TEST_F(HttpTaskTest, RepliesAreRead) {
     }
 }
 
+TEST_F(HttpTaskTest, AnUnreadableLoginReplyLeavesItsKeyOutOfTheLog) {
+    AllowWarning("[YLib]");
+    for (const char* body : {R"(<b>Notice</b> {"loginkey":"s3cret"})", R"({"loginkey":"s3cret)"}) {
+        HttpResult result;
+        result.Parse(body);
+        EXPECT_EQ(result.Code, -1);
+    }
+    EXPECT_THAT(LogLines().filter("s3cret"), testing::IsEmpty());
+    EXPECT_EQ(LogLines().filter("<b>Notice</b>").size(), 1);
+}
+
 TEST_F(HttpTaskTest, WithoutABaseAddressItFailsAtOnceAndQuietly) {
     for (const char* url : {"", "Common/Login.php"}) {
         const auto post = HttpTask::PostURL(url, {});

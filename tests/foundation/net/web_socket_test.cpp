@@ -4,15 +4,15 @@
 #include <QWebSocketServer>
 
 #include "engine/net/network.h"
+#include "support/cipher_rig.h"
 #include "support/http_server.h"
-#include "support/rig.h"
 #include "support/tls.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class WebSocketTest : public Rig {
+class WebSocketTest : public CipherRig {
 public:
     WebSocketTest() {
         server.listen(QHostAddress::LocalHost);
@@ -113,6 +113,22 @@ TEST_F(WebSocketTest, OnlyATrustedCertificateOpensALink) {
     EXPECT_EQ(Story(), "Open, Close 1000");
     Open(secure)->abort();
     EXPECT_EQ(Story(), "Open, Close 1006");
+}
+
+// The cipher and TLS share OpenSSL's error queue, and every text setting fails its first attempt at deciphering.
+TEST_F(WebSocketTest, ReadingAStoredTextDoesNotBreakASecureLink) {
+    const QSslConfiguration identity = SelfSignedIdentity();
+    QWebSocketServer secure("", QWebSocketServer::SecureMode);
+    secure.setSslConfiguration(identity);
+    secure.listen(QHostAddress::LocalHost);
+    Trust(identity);
+    QWebSocket* peer = Open(secure);
+    Frames(3);
+
+    EXPECT_EQ(YUtil::Decrypt(YUtil::Encrypt("name", true), false), "name");
+    socket.Send("hello");
+    QObject::connect(peer, &QWebSocket::textMessageReceived, peer, [peer] { peer->close(); });
+    EXPECT_EQ(Story(), "Open, Close 1000");
 }
 
 }  // namespace
