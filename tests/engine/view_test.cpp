@@ -53,6 +53,24 @@ TEST_F(ViewTest, OnlyTheTopmostNodeGetsATapAndOnlyIfReleasedOnIt) {
     EXPECT_THAT(taps, ElementsAre("above"));
 }
 
+TEST_F(ViewTest, AHandlerThatThrowsEndsNothingElse) {
+    AllowWarning("Unhandled error: faulty handler");
+    const auto fail = [] { throw std::runtime_error("faulty handler"); };
+    auto* figure = static_cast<Figure*>(Make(R"(Figure {
+        pin: Node.Fill; catchesPointer: true
+        clips: ({ "Open": { duration: 0.2, events: { "Turned": 0.1 } } })
+    })"));
+    QObject::connect(figure, &Node::PointerDown, fail);
+    QObject::connect(figure, &Node::PointerClick, fail);
+    const TrackEntry* entry = figure->Play("Open", false);
+    QObject::connect(entry, &TrackEntry::Event, fail);
+    QObject::connect(entry, &TrackEntry::Complete, fail);
+
+    Tap(figure);
+    Step(0.3);
+    EXPECT_EQ(LogLines().filter("faulty handler").size(), 4);
+}
+
 TEST_F(ViewTest, ALabelShrinksToFitAndShowsOutsideTextAsItIs) {
     auto* label = static_cast<Label*>(Make("Label { width: 200; fontSize: 30 }"));
     label->SetText("Somewhat too long");

@@ -2,6 +2,7 @@
 
 #include "engine/assets/qml_types.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 
 REGISTER_QML_TYPE(Figure);
@@ -65,7 +66,7 @@ void Figure::Advance() {
     const QVariantMap events = m_Events;
     for (const auto& [name, time] : events.asKeyValueRange()) {
         const bool isPassed = time.toReal() >= before && (time.toReal() < reached || isRoundOver);
-        if (isPassed && isCurrent()) emit entry->Event(name);
+        if (isPassed && isCurrent()) Guarded([&] { emit entry->Event(name); });
     }
-    if (isRoundOver && isCurrent()) emit entry->Complete();
+    if (isRoundOver && isCurrent()) Guarded([&] { emit entry->Complete(); });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/qml_types.h"
 #include "engine/core/flow.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/view/component.h"
 
@@ -102,13 +103,14 @@ bool Node::contains(const QPointF& point) const {
     return QQuickItem::contains(point) && (!m_HitTest || m_HitTest(ItemToLocal(point)));
 }
 
+// Handlers run guarded, since an exception that reached Qt's event loop would end the program.
 void Node::mousePressEvent(QMouseEvent* event) {
     m_PressedAt = ItemToLocal(event->position());
-    emit PointerDown(*m_PressedAt);
+    Guarded([&] { emit PointerDown(*m_PressedAt); });
 }
 
 void Node::mouseMoveEvent(QMouseEvent* event) {
-    if (m_PressedAt) emit PointerMove(ItemToLocal(event->position()));
+    if (m_PressedAt) Guarded([&] { emit PointerMove(ItemToLocal(event->position())); });
 }
 
 void Node::mouseReleaseEvent(QMouseEvent* event) {
@@ -116,12 +118,12 @@ void Node::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF local = ItemToLocal(event->position());
     // A button shrinks while it is pressed; a release where the press began still counts.
     const bool isClick = contains(event->position()) || event->scenePosition() == event->point(0).scenePressPosition();
-    emit PointerUp(local);
-    if (isClick && isVisible()) emit PointerClick(local);
+    Guarded([&] { emit PointerUp(local); });
+    if (isClick && isVisible()) Guarded([&] { emit PointerClick(local); });
 }
 
 void Node::mouseUngrabEvent() {
-    if (const auto pressedAt = std::exchange(m_PressedAt, std::nullopt)) emit PointerUp(*pressedAt);
+    if (const auto pressedAt = std::exchange(m_PressedAt, std::nullopt)) Guarded([&] { emit PointerUp(*pressedAt); });
 }
 
 void Node::wheelEvent(QWheelEvent* event) {
