@@ -1,13 +1,13 @@
 #include "platform/player/single_player.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "foundation/config/language.h"
 #include "foundation/store/cache.h"
 #include "foundation/store/profile.h"
 #include "foundation/store/sqlite.h"
 #include "foundation/store/transaction.h"
+#include "foundation/util/saturate.h"
 #include "foundation/util/time.h"
 #include "platform/settings.h"
 
@@ -51,7 +51,7 @@ int UMO::GetSinglePoint(int role, int modify, bool bRecover) {
         return static_cast<int>(amount);
     }
 
-    const int point = static_cast<int>(std::clamp<qint64>(amount, 0, std::numeric_limits<int>::max()));
+    const int point = std::max(YUtil::Saturate(amount), 0);
     const SQLTransaction together;
     SetInt(key, point);
     if (role == kOwnPurse) TracePoint(point);

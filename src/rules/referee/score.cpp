@@ -1,5 +1,6 @@
 #include "rules/referee/score.h"
 
+#include "foundation/util/saturate.h"
 #include "platform/player/single_player.h"
 #include "platform/settings.h"
 #include "shell/game_state.h"
@@ -9,7 +10,7 @@ namespace {
 constexpr int kPerson = 0;
 constexpr int kComputer = 1;
 
-void Count(const QString& key, int amount = 1) { UMO::SetInt(key, UMO::GetInt(key) + amount); }
+void Count(const QString& key, int amount = 1) { UMO::SetInt(key, YUtil::Saturate(qint64{UMO::GetInt(key)} + amount)); }
 
 void CountDraw(const FinishedGame& game) {
     Count("SingleDrawRound");

@@ -2,6 +2,7 @@
 
 #include "engine/view/label.h"
 #include "foundation/text/extensions_localization.h"
+#include "foundation/util/saturate.h"
 #include "platform/messages.h"
 #include "platform/web/reports.h"
 #include "scenes/flows/reward_gate.h"
@@ -14,7 +15,7 @@ Task<bool> App::EarnItem(QString item, std::function<void(bool)> onEngaged) {
         co_await WatchRewardedAdvert({Global::MakeLangKey("RewardConfirm" + item), {amount}, std::move(onEngaged)});
     if (!earned) co_return false;
 
-    SetItemRemain(item, GetItemRemain(item) + amount);
+    SetItemRemain(item, YUtil::Saturate(qint64{GetItemRemain(item)} + amount));
     HttpUpdateItemRemain(false);
     UMO::HttpReportRewardEvent(false, item);
     co_return true;

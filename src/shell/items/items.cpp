@@ -1,8 +1,8 @@
 #include "shell/items/items.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "foundation/util/saturate.h"
 #include "foundation/util/time.h"
 #include "platform/player/time_texts.h"
 #include "platform/settings.h"
@@ -70,7 +70,7 @@ void SetItemExpire(const QString& item, qint64 expire) {
 QString GetItemExpireText(const QString& item) {
     const qint64 left = PassTimeLeft(item);
     if (left == 0) return "";
-    return UMO::FormatShortTime(int(std::min<qint64>(left / 1000, std::numeric_limits<int>::max())));
+    return UMO::FormatShortTime(YUtil::Saturate(left / 1000));
 }
 
 int GetRewardAddNum(const QString& item) {
