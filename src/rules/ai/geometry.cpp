@@ -14,7 +14,7 @@ DCPoint NextPiece(const Board& board, DCPoint from, DCPoint direction) {
     return square;
 }
 
-Neighbors NeighborsWhere(DCPoint source, auto isWanted) {
+Neighbors GetNeighbor(DCPoint source, auto isWanted) {
     Neighbors found;
     for (const DCPoint direction : kDirections) {
         const DCPoint square = source + direction;
@@ -26,11 +26,11 @@ Neighbors NeighborsWhere(DCPoint source, auto isWanted) {
 }  // namespace
 
 Neighbors GetEmptyNeighbors(const Board& board, DCPoint source) {
-    return NeighborsWhere(source, [&](DCPoint square) { return !board[square]; });
+    return GetNeighbor(source, [&](DCPoint square) { return !board[square]; });
 }
 
 Neighbors GetNeighborPieces(const Board& board, DCPoint source) {
-    return NeighborsWhere(source, [&](DCPoint square) { return board[square].has_value(); });
+    return GetNeighbor(source, [&](DCPoint square) { return board[square].has_value(); });
 }
 
 Neighbors GetCannonNeighbor(const Board& board, DCPoint source) {

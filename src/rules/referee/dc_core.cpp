@@ -96,7 +96,7 @@ void DCCore::StartPlay(int first) {
 void DCCore::CheckAIPlay() {
     // One table on screen acts for both people: it always takes the seat that is to move.
     if (App::g_isBattle) UMO::g_iPosition = Token;
-    Write(GAME_BROADCAST_TOKEN, Token);
+    SendToken();
     if (IsAI(Token)) {
         AIPlay(Token);
         EndTurn();
@@ -104,6 +104,8 @@ void DCCore::CheckAIPlay() {
         m_GameWaitingState = WaitingState::Play;
     }
 }
+
+void DCCore::SendToken() const { Write(GAME_BROADCAST_TOKEN, Token == kNobody ? -1 : Token); }
 
 void DCCore::AIPlay(int token) {
     // The computer plays no chains; one that it takes over from a person ends there.

@@ -49,6 +49,7 @@ private:
     void DecideOffenseForce(int position, Force force);
     void StartPlay(int first);
     void CheckAIPlay();
+    void SendToken() const;
     void AIPlay(int token);
     void EndTurn();
     void ChangeTableState(State state);
@@ -96,6 +97,8 @@ private:
     bool CheckFinish();
     std::optional<int> CheckLose() const;
     std::optional<int> CheckNoPieceLeft() const;
+    bool CheckContinuousMoveLimit() const { return ToContinuousMoveLimit() <= 0; }
+    bool CheckSameTargetLimit() const { return ToSameTargetLimit() <= 0; }
     bool CheckDrawGame() const;
     void Finish(bool isDrawGame, bool isAnnihilation);
     PerSeat<ScoreRow> GetScore(bool isDrawGame) const;

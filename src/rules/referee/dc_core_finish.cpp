@@ -49,14 +49,14 @@ std::optional<int> DCCore::CheckNoPieceLeft() const {
 }
 
 bool DCCore::CheckDrawGame() const {
-    return m_Player[0].IsDrawGame || m_Player[1].IsDrawGame || ToContinuousMoveLimit() <= 0 || ToSameTargetLimit() <= 0;
+    return m_Player[0].IsDrawGame || m_Player[1].IsDrawGame || CheckContinuousMoveLimit() || CheckSameTargetLimit();
 }
 
 void DCCore::Finish(bool isDrawGame, bool isAnnihilation) {
     IsFinished = true;
     ChangeTableState(State::Score);
     Token = kNobody;
-    Write(GAME_BROADCAST_TOKEN, -1);
+    SendToken();
 
     if (isAnnihilation && IsItemOn(DefineApp::kAnnihilation)) {
         m_iSpecialRule |= kAnnihilated;

@@ -37,7 +37,7 @@ void AdBackEnd::CreateBanner(const AdManager::Callback& onBannerLoaded) {
 }
 
 void AdBackEnd::DestroyBanner() {
-    m_BannerRetry.Cancel();
+    m_ctsBanner.Cancel();
     m_BannerInbox.Clear();
     m_Banner.reset();
 }
@@ -49,7 +49,7 @@ void AdBackEnd::OnBannerAnswer(const KitOutcome& error, const AdManager::Callbac
     if (error) {
         YUtil::LogError("Failed to load banner: " + error->ToString());
         // Before the caller is told, so that a DestroyBanner from its callback stops the retry.
-        m_BannerRetry.Add(RetryBanner(onBannerLoaded));
+        m_ctsBanner.Add(RetryBanner(onBannerLoaded));
     } else {
         UpdateBannerPosition();
     }

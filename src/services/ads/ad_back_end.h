@@ -36,7 +36,7 @@ protected:
     static QPointF BannerCorner(AdManager::BannerPosition position, QSizeF size);
 
     std::unique_ptr<Banner> m_Banner;
-    CancelSource m_BannerRetry;
+    CancelSource m_ctsBanner;
 
 private:
     void OnBannerAnswer(const KitOutcome& error, const AdManager::Callback& onBannerLoaded);

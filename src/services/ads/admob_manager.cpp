@@ -19,15 +19,15 @@ Task<> AdmobManager::InitAd(QString bannerID, QStringList interstitialID, QStrin
 
     Kit<AdmobKit>().Initialize(m_Inbox.Once([this, onDone](bool hasStatus) {
         if (hasStatus) {
-            m_Interstitial.Load();
-            m_Reward.Load();
+            LoadInterstitial();
+            LoadReward();
         }
         Tell(onDone, hasStatus);
     }));
 }
 
 void AdmobManager::OnApplicationQuit() {
-    m_BannerRetry.Cancel();
+    m_ctsBanner.Cancel();
     m_Interstitial.CancelRetries();
     m_Reward.CancelRetries();
 }

@@ -25,6 +25,8 @@ public:
 private:
     AdmobManager() = default;
 
+    void LoadInterstitial() { m_Interstitial.Load(); }
+    void LoadReward() { m_Reward.Load(); }
     std::unique_ptr<Banner> MakeBanner() override;
     void UpdateBannerPosition() override;
     void SetBannerPosition(QPointF pixels);

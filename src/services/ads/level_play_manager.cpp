@@ -20,14 +20,19 @@ Task<> LevelPlayManager::InitAd(QString appKey, QString bannerID, QString inters
     co_await GoogleUMPManager::RequestConsent();
 
     Kit<LevelPlayKit>().Initialize(appKey, m_Inbox.Once([this, onDone](const KitOutcome& error) {
-        if (error) {
-            YUtil::LogError("LevelPlay init failed: " + error->message);
-        } else {
-            m_Interstitial.Load();
-            m_Reward.Load();
-        }
-        Tell(onDone, !error);
+        error ? OnInitFailed(*error, onDone) : OnInitSuccess(onDone);
     }));
+}
+
+void LevelPlayManager::OnInitSuccess(const AdManager::Callback& onDone) {
+    LoadInterstitial();
+    LoadReward();
+    Tell(onDone, true);
+}
+
+void LevelPlayManager::OnInitFailed(const KitError& error, const AdManager::Callback& onDone) {
+    YUtil::LogError("LevelPlay init failed: " + error.message);
+    Tell(onDone, false);
 }
 
 std::unique_ptr<Banner> LevelPlayManager::MakeBanner() {

@@ -35,6 +35,10 @@ private:
 
     LevelPlayManager() = default;
 
+    void OnInitSuccess(const AdManager::Callback& onDone);
+    static void OnInitFailed(const KitError& error, const AdManager::Callback& onDone);
+    void LoadInterstitial() { m_Interstitial.Load(); }
+    void LoadReward() { m_Reward.Load(); }
     std::unique_ptr<Banner> MakeBanner() override;
 
     QString m_strBannerID;
