@@ -1,7 +1,6 @@
 #include "engine/core/completion.h"
-#include "foundation/util/time.h"
 #include "game/app_game_manager.h"
-#include "platform/settings.h"
+#include "platform/player/novice.h"
 #include "services/ads/ad_manager.h"
 #include "shell/items/items.h"
 
@@ -11,13 +10,6 @@ bool IsUndisturbed() { return App::IsItemEnabled(DefineApp::kDoNotDisturb); }
 
 bool IsInterstitialDue(int games) {
     return AdManager::InterstitialInterval != 0 && games >= AdManager::InterstitialInterval;
-}
-
-bool IsNovice() {
-    constexpr qint64 kSecondsPerHour = 3600;
-    const qint64 firstLaunch = UMO::GetInt64("FirstLaunch");
-    if (AdManager::NoviceProtect == 0 || firstLaunch == 0) return false;
-    return (YUtil::CurrentTimeMillis() - firstLaunch) / 1000 < AdManager::NoviceProtect * kSecondsPerHour;
 }
 
 }  // namespace
@@ -55,7 +47,8 @@ void AppGameManager::CheckInterstitialHighPrice() {
 Task<> AppGameManager::CheckInterstitial() {
     if (IsUndisturbed()) co_return;
     ++AdManager::InterstitialCount;
-    if (!IsInterstitialDue(AdManager::InterstitialCount) || IsNovice() || !AdManager::IsInterstitialReady()) co_return;
+    if (!IsInterstitialDue(AdManager::InterstitialCount) || UMO::IsNovice() || !AdManager::IsInterstitialReady())
+        co_return;
 
     AdManager::InterstitialCount = 0;
     const Completion<> over;

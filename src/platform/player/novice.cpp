@@ -8,5 +8,5 @@ bool UMO::IsNovice() {
     constexpr qint64 kSecondsPerHour = 3600;
     const qint64 firstLaunch = GetInt64("FirstLaunch");
     const qint64 seconds = (YUtil::CurrentTimeMillis() - firstLaunch) / 1000;
-    return firstLaunch != 0 && seconds < AdManager::NoviceProtect * kSecondsPerHour;
+    return AdManager::NoviceProtect != 0 && firstLaunch != 0 && seconds < AdManager::NoviceProtect * kSecondsPerHour;
 }

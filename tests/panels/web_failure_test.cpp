@@ -1,0 +1,98 @@
+// However the web service fails a flow, the player is told why, and is left in a scene that is free to act.
+
+#include "foundation/popup/progress.h"
+#include "panels/news/news_flow.h"
+#include "panels/rank/rank_type_table.h"
+#include "platform/openers/exchange.h"
+#include "platform/openers/service.h"
+#include "platform/openers/transfer.h"
+#include "platform/settings.h"
+#include "scenes/flows/accept_reply.h"
+#include "support/dialog_rig.h"
+
+namespace {
+
+struct WebFlow {
+    const char* name;
+    const char* path;
+    /// From the signed-in player's empty scene to where the flow starts.
+    void (*prepare)(DialogRig& rig);
+    /// Sends the request. It is run again after each failure.
+    void (*start)(DialogRig& rig);
+    OnNegativeCode onNegative = OnNegativeCode::BackToWelcome;
+};
+
+void Confirm(DialogRig& rig, const QString& button, const QString& question) {
+    rig.Choose(button);
+    rig.Answer("UMOCommon:" + question, true);
+}
+
+void OpenRanking(DialogRig& rig) {
+    rig.OpenRanking(true, R"({"record": [{"me": true, "uid": "1001"}, {"uid": "7", "name": "Mei"}]})");
+}
+
+const WebFlow kFlows[] = {
+    {"News", "News.php", [](DialogRig&) {}, [](DialogRig&) { ShowNewsFlow(); }},
+    {"RankingTab", "Rank.php", OpenRanking,
+     [](DialogRig& rig) { rig.Tap(rig.Find<RankTypeTable>()->Table()->CellAt(1)); }},
+    {"RankingRow", "Record.php", OpenRanking, [](DialogRig& rig) { rig.Tap("Mei"); }},
+    {"Exchange", "Exchange.php",
+     [](DialogRig&) {
+         UMO::SetInt("Coin", 10);
+         UMO::ShowExchange(nullptr, {{10, 100}});
+     },
+     [](DialogRig& rig) { Confirm(rig, "Exchange", "ExchangeConfirm"); }},
+    {"Service", "Service.php",
+     [](DialogRig& rig) {
+         UMO::ShowService(nullptr, 1);
+         rig.Settle();
+         rig.Fill("Contact", "a");
+         rig.Fill("Message", "b");
+     },
+     [](DialogRig& rig) { Confirm(rig, "Send", "ServiceConfirmSend"); }, OnNegativeCode::Stay},
+    {"Publish", "TransferDevice.php", [](DialogRig&) { UMO::ShowTransfer(nullptr); },
+     [](DialogRig& rig) { Confirm(rig, "Publish", "TransferConfirmPublish"); }},
+    {"Recover", "TransferDevice.php",
+     [](DialogRig& rig) {
+         UMO::ShowTransfer(nullptr);
+         rig.Settle();
+         rig.Fill("Code", "ABCD2345");
+     },
+     [](DialogRig& rig) { Confirm(rig, "Recover", "TransferConfirmRecover"); }, OnNegativeCode::Stay},
+};
+
+class WebFailure : public DialogRig, public testing::WithParamInterface<WebFlow> {
+protected:
+    void ExpectEnd(const WebReply& reply, const QString& message, const QString& scene) {
+        SCOPED_TRACE(message.toStdString());
+        Settle();
+        Web().Once(GetParam().path, reply);
+        GetParam().start(*this);
+        ASSERT_TRUE(Until([&] { return Shows(message); }));
+        EXPECT_TRUE(Scene()->IsSceneBusy());
+        CloseMessage(message);
+        AwaitFree();
+        Settle();
+        EXPECT_EQ(Find<Progress>(), nullptr);
+        EXPECT_EQ(SceneName(), scene);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Flows, WebFailure, testing::ValuesIn(kFlows),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(WebFailure, EndsWithTheOverlayGoneAndTheSceneFree) {
+    AllowWarning("[YLib]");
+    SignIn();
+    StubScene("SceneWelcome");
+    GetParam().prepare(*this);
+    const QString home = SceneName();
+
+    ExpectEnd(WebReply::Drop(), "UMOCommon:ErrorNetwork", home);
+    ExpectEnd(WebReply::Rubbish(), "UMOCommon:ErrorNetwork", home);
+    ExpectEnd(WebReply::Refusal(5, "Not today"), "Not today", home);
+    ExpectEnd(WebReply::Refusal(-3, "Signed out"), "Signed out",
+              GetParam().onNegative == OnNegativeCode::Stay ? home : "SceneWelcome");
+}
+
+}  // namespace
