@@ -40,9 +40,7 @@ void AppGameManager::UpdatePlayerInfo(int position) {
 }
 
 const PlayerData* AppGameManager::OnlinePlayer(int position) {
-    const int account = App::g_Table.iAID[position];
-    const auto found = UMOServer::Player.constFind(account);
-    return UMO::IsPlayer(account) && found != UMOServer::Player.cend() ? &*found : nullptr;
+    return UMOServer::FindPlayer(App::g_Table.iAID[position]);
 }
 
 QString AppGameManager::GetPlayerName(int position) const {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "rules/game_table.h"
 
 /// One table as everybody in the lobby sees it.
@@ -11,6 +13,9 @@ struct SessionData {
 
     /// Puts everything but the table's number back to its initial value.
     virtual void Reset() { *this = SessionData(iTableID); }
+
+    /// The seats that hold a person.
+    int PersonCount() const { return static_cast<int>(std::ranges::count_if(iAID, UMO::IsPlayer)); }
 
     /// Lobby tables are numbered from 1.
     int iTableID;

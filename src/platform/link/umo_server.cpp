@@ -9,6 +9,7 @@
 #include "platform/link/instruction_writer.h"
 #include "platform/link/router.h"
 #include "platform/link/umo_instruction.h"
+#include "platform/link/umo_player.h"
 
 using namespace UMOServer;
 
@@ -42,6 +43,11 @@ Task<> CloseAfterGrace() {
 void SendKeepAlive() { Send(Compose(UMOInstruction::SPECIAL_SINGLE_KEEPALIVE)); }
 
 }  // namespace
+
+const PlayerData* UMOServer::FindPlayer(int userID) {
+    const auto found = Player.constFind(userID);
+    return UMO::IsPlayer(userID) && found != Player.cend() ? &*found : nullptr;
+}
 
 ServerEvents* UMOServer::Events() {
     static QPointer<ServerEvents> events;

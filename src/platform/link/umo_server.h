@@ -47,6 +47,8 @@ inline bool KeepAliveFlag = false;
 inline qint64 KeepAliveStamp = 0;
 /// By user id.
 inline QHash<int, PlayerData> Player;
+/// None for the computer, for an empty seat and for somebody who is not on line.
+const PlayerData* FindPlayer(int userID);
 
 ///     connect(UMOServer::Events(), &ServerEvents::OnClose, this, &LobbyManager::OnServerClose);
 ServerEvents* Events();

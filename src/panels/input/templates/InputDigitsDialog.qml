@@ -25,10 +25,9 @@ DialogFrame {
         m_OK: ok.button
         m_Cancel: cancel.button
     }
-    Well {
+    Plate {
         pin: Node.Top; pos: "0,-8"
         width: keys.width; height: 72
-        dark: true
 
         Label { id: digits; pin: Node.Center; width: parent.width - 32; height: 56; fontSize: 40; bold: true; color: Theme.lightGold }
     }
