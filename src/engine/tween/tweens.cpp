@@ -63,14 +63,15 @@ Tween Tweens::Fill(Picture* picture, double to, double seconds) {
                   std::bind_front(&Picture::SetFillAmount, picture), to, seconds);
 }
 
-Tween Tweens::Shake(Node* node, double strength, int vibrato, double seconds) {
+Tween Tweens::Shake(Node* node, double strength, int vibrato, double seconds, Jolts manner) {
     const int jolts = std::max(2, qRound(vibrato * seconds));
     const Tween shake = Tween::Sequence(node);
     QPointF offset;
     double heading = Random::Range(0.0, 360.0);
     for (int jolt = 1; jolt <= jolts; ++jolt) {
         heading += 180 + Random::Range(-90.0, 90.0);
-        const QPointF next = jolt == jolts ? QPointF() : QLineF::fromPolar(strength, heading).p2();
+        const double reach = manner == Jolts::Fading ? strength * (jolts - jolt + 1) / jolts : strength;
+        const QPointF next = jolt == jolts ? QPointF() : QLineF::fromPolar(reach, heading).p2();
         shake.Append(Move(node, next - offset, seconds / jolts).SetRelative());
         offset = next;
     }

@@ -21,8 +21,9 @@ Tween Rotate(Node* node, double toDegrees, double seconds);
 Tween Fade(Node* node, double to, double seconds);
 Tween Tint(Graphic* graphic, const QColor& to, double seconds);
 Tween Fill(Picture* picture, double to, double seconds);
+enum class Jolts { Steady, Fading };
 /// Jolts the node up to `strength` units about its position, `vibrato` times a second, and ends where it began.
-Tween Shake(Node* node, double strength, int vibrato, double seconds);
+Tween Shake(Node* node, double strength, int vibrato, double seconds, Jolts manner = Jolts::Steady);
 /// Counts from `from` to `to`, handing each value to `set`.
 Tween Value(const QObject* owner, double from, double to, double seconds, std::function<void(double)> set);
 

@@ -50,10 +50,10 @@ Task<> RoleCell::OnClick() {
     const QScopedValueRollback busy(m_isBusy, true);
     if (m_iRole == UMORole::IdUpload) {
         co_await UploadPicture();
-    } else if (SelectManager::Instance()->IsOnline) {
+    } else if (SelectManager::Instance->IsOnline) {
         co_await HttpUpdateRole(m_iRole);
     } else {
-        SelectManager::Instance()->UpdateRole(m_iRole);
+        SelectManager::Instance->UpdateRole(m_iRole);
     }
 }
 
@@ -70,7 +70,7 @@ Task<> RoleCell::UploadPicture() {
 
 Task<> RoleCell::HttpUpdateRole(int role, QByteArray imgData) {
     // The overlay alone: choosing a role neither asks for the scene's busy flag nor takes it.
-    const QPointer<SelectManager> scene = SelectManager::Instance();
+    const QPointer<SelectManager> scene = SelectManager::Instance;
     scene->ShowProgress(true);
     const auto overlay = qScopeGuard([scene] {
         if (scene) scene->DismissProgress();

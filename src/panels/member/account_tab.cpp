@@ -26,7 +26,7 @@ constexpr double kToastSeconds = 1.5;
 /// The send button gives way to the delete button by this much.
 constexpr qreal kSendShift = 200;
 
-SelectManager* Scene() { return SelectManager::Instance(); }
+SelectManager* Scene() { return SelectManager::Instance; }
 QString Text(const QString& key) { return Global::MakeLangKey("UMOCommon", key); }
 
 /// Lets the remembered accounts and the automatic login follow a change. An empty `password` is unchanged.

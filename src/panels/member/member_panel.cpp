@@ -66,18 +66,18 @@ void MemberPanel::InitLayer1() {
     m_Level->SetLevel(UMO::g_iLevel, false);
     ShowNickname();
     m_Point->SetPoint(UMO::g_iPoint, 0);
-    m_PointChart->InitChart(SelectManager::Instance()->TracePoint);
+    m_PointChart->InitChart(SelectManager::Instance->TracePoint);
     OpenOnClick(m_NicknameBtn, Account);
     OpenOnClick(m_Icon->Button(), Roles);
 }
 
-void MemberPanel::InitLayer2() { m_RecordTable->Refill(SelectManager::Instance()->RecordData); }
+void MemberPanel::InitLayer2() { m_RecordTable->Refill(SelectManager::Instance->RecordData); }
 
 void MemberPanel::InitLayer3() {
     QList<int> roles;
     for (int role = 1; role <= UMORole::IdNormal; ++role) roles += role;
     roles += UMO::g_lstExtraRole;
-    if (SelectManager::Instance()->IsOnline) roles += UMORole::IdUpload;
+    if (SelectManager::Instance->IsOnline) roles += UMORole::IdUpload;
     m_RoleTable->Refill(roles);
 }
 

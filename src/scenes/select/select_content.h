@@ -89,11 +89,13 @@ private:
     Task<> OnGSDisconnected();
 
     // select_content_panels.cpp
-    Task<> HttpRecord(bool isOnline, int tag, BusyHold busy);
-    void ShowMemberPanel(int tag, BusyHold busy);
+    /// Fetches what the member centre shows. False when that failed and the player has been told.
+    Task<bool> HttpRecord();
+    Task<> ShowMemberPanel(int tag, BusyHold busy);
     void MoveRoleStage(MemberPanel* panel);
     void ShowRankPanel(const QList<RankData>& rows);
     Task<> ExchangeBtnAction();
+    void TakeBalances(const Json& self);
 
     // select_content_stage.cpp
     void StartStageLights();

@@ -36,6 +36,7 @@ DialogFrame {
             TextField {
                 id: answer
 
+                objectName: "Sum"
                 width: 190; height: 72
                 fontSize: 44
                 contentType: InputField.Digits

@@ -15,15 +15,14 @@ PanelFrame {
         m_LayerRoleItem: roleRow; m_RoleName: roleName.label; m_ChangeRoleBtn: changeRole.button
         m_LayerStageParent: stage
     }
-    // As large as the canvas, so that the stage stands where it does in the scene.
     Node {
-        anchors { fill: parent; topMargin: 10 - Theme.titleBarHeight }
+        pos: "0,39"
 
-        Node { id: stage; pin: Node.Fill }
+        Node { id: stage; pos: "-430,-272" }
         Node {
             id: roleRow
 
-            pos: "-419,170"
+            pos: "-430,190"
             active: false
 
             Ribbon { id: roleName; pos: "0,40"; maxWidth: 420 }
@@ -81,7 +80,7 @@ PanelFrame {
             Layer {
                 id: records
 
-                Well { pin: Node.Fill; RecordList { id: recordList; anchors { fill: parent; margins: 10 } } }
+                RecordList { id: recordList; pin: Node.Fill }
             }
             Layer {
                 id: roles

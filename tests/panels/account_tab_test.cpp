@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "panels/member/delete_account_dialog.h"
+#include "platform/player/login_log.h"
+#include "platform/settings.h"
+#include "platform/state/user.h"
+#include "support/member_rig.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class AccountTabTest : public MemberRig {
+public:
+    void OpenAccount(bool isOnline) {
+        GoToSelect(isOnline);
+        OpenMember("Nickname");
+    }
+
+    /// The remembered accounts, then their passwords.
+    static QStringList History() {
+        QStringList accounts;
+        QStringList passwords;
+        UMO::ReadLoginLog(accounts, passwords);
+        return accounts + passwords;
+    }
+
+    static QString StoredLogin() {
+        return QString("%1 %2 %3")
+            .arg(UMO::GetInt("LastAccIndex"))
+            .arg(UMO::GetString("AutoLoginAcc"), UMO::GetString("AutoLoginPW"));
+    }
+
+    void Save(const char* reply) {
+        Web().Once("UpdateAccount.php", WebReply::Ok(reply));
+        TapAgain("Send");
+        Answer("UMOCommon:MemberConfirmUpdate", true);
+        CloseMessage("Saved");
+        AwaitFree();
+    }
+
+    /// Opens the deletion check and gives the sum that it asks for.
+    QString AskToDelete() {
+        TapAgain("Delete");
+        Step(0.3);
+        const auto number = [](const char* name) {
+            return Field<Label*>(Find<DeleteAccountDialog>(), name)->Text().toInt();
+        };
+        return QString::number(number("m_Num1") + number("m_Num2"));
+    }
+
+    void Delete() {
+        Fill("Sum", AskToDelete());
+        Tap(FindNamed("OK"));
+    }
+};
+
+TEST_F(AccountTabTest, ChecksTheNameAndRenamesTheOfflinePlayer) {
+    OpenAccount(false);
+    EXPECT_FALSE(Input("Password"));
+    SavePicture("MemberAccountOffline");
+
+    const std::pair<QString, QString> faults[] = {{"abc", "Short"}, {"abcdefghijklm", "Long"}};
+    for (const auto& [name, fault] : faults) {
+        Fill("Name", name);
+        Key(Qt::Key_Return);
+        CloseMessage("UMOCommon:MemberErrorName" + fault);
+        EXPECT_EQ(Input("Name")->Text(), name);
+    }
+    Fill("Name", "Bob'");
+    EXPECT_EQ(Input("Name")->Text(), "");
+    CloseMessage("UMOCommon:MemberErrorNameSymbol");
+
+    Fill("Name", "Dora");
+    Tap(FindNamed("Send"));
+    TapAgain("Send");
+    EXPECT_EQ(UMO::GetString("SingleName"), "Dora");
+    EXPECT_EQ(Input("Name")->Text(), "");
+    CloseMember();
+    EXPECT_TRUE(Shows("Dora"));
+}
+
+TEST_F(AccountTabTest, TheStoredLoginFollowsANewNameOrPassword) {
+    OpenAccount(true);
+    UMO::WriteLoginLog({"Bert", "Alice"}, {"b", "a"});
+    Fill("Password2", "secret");
+    Tap(FindNamed("Send"));
+    EXPECT_TRUE(Shows("UMOCommon:MemberPWNotMatch"));
+    Step(3);
+    Fill("Password", "secret");
+    SavePicture("MemberAccount");
+    Save(R"({"result_msg": "Saved", "password": "secret"})");
+    EXPECT_EQ(Web().Last("UpdateAccount.php")["pw"], "secret");
+    EXPECT_FALSE(Web().Last("UpdateAccount.php").Has("acc"));
+    EXPECT_EQ(StoredLogin(), "1 Alice secret");
+
+    Fill("Name", "Alicia");
+    Save(R"({"result_msg": "Saved", "account": "Alicia2"})");
+    EXPECT_FALSE(Web().Last("UpdateAccount.php").Has("pw"));
+    EXPECT_THAT(History(), ElementsAre("Bert", "Alicia2", "b", "secret"));
+
+    UMO::EraseLoginLog("Alicia2");
+    Fill("Name", "Alix");
+    Save(R"({"result_msg": "Saved"})");
+    EXPECT_EQ(StoredLogin(), "-1 Alix secret");
+    EXPECT_THAT(History(), ElementsAre("Bert", "b"));
+    EXPECT_EQ(UMO::g_strAccount, "Alix");
+}
+
+TEST_F(AccountTabTest, ALoginCodeIsRenewedUntilThePanelCloses) {
+    Web().Once("LoginCode.php", WebReply::Ok(R"({"logincode": "482913", "expire": 30})"));
+    Web().On("LoginCode.php", WebReply::Ok(R"({"logincode": "775021", "expire": 5})"));
+    SignIn();
+    UMO::g_LoginType = LoginType::Google;
+    OpenAccount(true);
+    Step(2);
+    EXPECT_TRUE(Shows("482913") && Shows("28"));
+    EXPECT_FALSE(Input("Password"));
+    SavePicture("MemberLoginCode");
+
+    Step(27);
+    EXPECT_EQ(Web().Count("LoginCode.php"), 1);
+    Step(1.5);
+    EXPECT_TRUE(Shows("775021"));
+    CloseMember();
+    Step(10);
+    EXPECT_EQ(Web().Count("LoginCode.php"), 2);
+}
+
+TEST_F(AccountTabTest, OnlyTheRightSumDeletesTheAccount) {
+    Web().On("DeleteAccount.php", WebReply::Ok(R"({"result_msg": "Farewell"})"));
+    OpenAccount(true);
+    UMO::WriteLoginLog({"Bert", "Alice"}, {"b", "a"});
+
+    Fill("Sum", "0" + AskToDelete());
+    SavePicture("DeleteAccountDialog");
+    Tap(FindNamed("OK"));
+    Step(1.1);
+    EXPECT_EQ(Input("Sum")->Text(), "");
+    Back();
+    AwaitFree();
+    Fill("Sum", AskToDelete());
+    Tap(FindNamed("Cancel"));
+    AwaitFree();
+    EXPECT_EQ(Web().Count("DeleteAccount.php"), 0);
+
+    Delete();
+    CloseMessage("Farewell");
+    AwaitScene("SceneWelcome");
+    EXPECT_EQ((*Scene())["isLogout"], "True");
+    EXPECT_EQ(Web().Last("DeleteAccount.php")["online"], "1");
+    EXPECT_THAT(History(), ElementsAre("Bert", "b"));
+}
+
+TEST_F(AccountTabTest, TheOfflineRecordIsWipedOnlyOnceTheServiceAgrees) {
+    Web().Once("DeleteAccount.php", WebReply::Refusal(5, "Not now"));
+    Web().Once("DeleteAccount.php", WebReply::Ok(R"({"result_msg": "Farewell"})"));
+    OpenAccount(false);
+    Delete();
+    CloseMessage("Not now");
+    EXPECT_NE(UMO::GetString("SingleName"), "");
+    Delete();
+    CloseMessage("Farewell");
+    EXPECT_EQ(UMO::GetString("SingleName"), "");
+    EXPECT_EQ(Web().Last("DeleteAccount.php")["online"], "0");
+}
+
+}  // namespace
