@@ -5,7 +5,13 @@ DialogFrame {
     id: frame
 
     component Shade: Picture { solid: true; color: Qt.alpha(Theme.shade, 0.65) }
-    component Handle: Picture { width: 34; height: 34; sprite: "ui/button_round_gold"; pivot: "0.5,0.5" }
+    component Handle: Picture {
+        property point corner
+
+        anchorMin: corner; anchorMax: corner; pivot: "0.5,0.5"
+        width: 34; height: 34
+        sprite: "ui/button_round_gold"
+    }
 
     panelWidth: 1040
     panelHeight: 680
@@ -54,10 +60,10 @@ DialogFrame {
                     color: "transparent"
                     border { color: Qt.alpha(Theme.cream, 0.7); width: 2 }
                 }
-                Handle { anchorMin: "0,0"; anchorMax: anchorMin }
-                Handle { anchorMin: "0,1"; anchorMax: anchorMin }
-                Handle { anchorMin: "1,0"; anchorMax: anchorMin }
-                Handle { anchorMin: "1,1"; anchorMax: anchorMin }
+                Handle { corner: "0,0" }
+                Handle { corner: "0,1" }
+                Handle { corner: "1,0" }
+                Handle { corner: "1,1" }
             }
         }
     }
