@@ -9,6 +9,7 @@ class MemberRig : public GameRig {
 public:
     /// Taps the hub's button `name` and lets the panel slide in.
     MemberPanel* OpenMember(const QString& name) {
+        AwaitFree();
         Tap(FindNamed(name));
         AwaitFree();
         return Find<MemberPanel>();
