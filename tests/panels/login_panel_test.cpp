@@ -131,7 +131,9 @@ TEST_F(LoginPanelTest, EachProviderLogsInAndIsRemembered) {
     ScriptedPhone phone;
     OpenLoginPanel();
     Click("Google");
-    EXPECT_THAT(PostedLogin(), ElementsAre("acc=g-1", testing::ResultOf(&QString::toStdString, testing::StartsWith("mail=")), "lty=3"));
+    EXPECT_THAT(
+        PostedLogin(),
+        ElementsAre("acc=g-1", testing::ResultOf(&QString::toStdString, testing::StartsWith("mail=")), "lty=3"));
     EXPECT_THAT(NextLogin(), ElementsAre("acc=g-1", "lty=3"));
 
     GoToWelcome(true);

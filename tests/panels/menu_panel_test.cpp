@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "panels/documents/doc_dialog.h"
 #include "panels/menu/menu_item.h"
+#include "panels/news/news_panel.h"
+#include "panels/service/service_dialog.h"
+#include "panels/transfer/transfer_dialog.h"
 #include "platform/openers/menu.h"
 #include "platform/settings.h"
 #include "platform/state/language.h"
@@ -21,6 +25,11 @@ public:
         MenuPanel* menu = UMO::ShowMenu(nullptr, types);
         Step(0.5);
         return menu;
+    }
+
+    template <class T>
+    static bool IsOpen() {
+        return Find<T>() != nullptr;
     }
 
     static QList<QPointF> Slots(const MenuPanel* menu) {
@@ -44,10 +53,10 @@ TEST_F(MenuPanelTest, EntriesRaiseTheirEventsOnlyWhileTheMenuStandsStill) {
     QStringList raised;
     MenuPanel* menu = UMO::ShowMenu(nullptr, {Logout, Home, Password, Note, Exit});
     const std::pair<QString, void (MenuPanel::*)()> events[] = {{"Log out", &MenuPanel::OnLogout},
-                                                               {"Home", &MenuPanel::OnHome},
-                                                               {"Password", &MenuPanel::OnPassword},
-                                                               {"Note", &MenuPanel::OnNote},
-                                                               {"Exit", &MenuPanel::OnExit}};
+                                                                {"Home", &MenuPanel::OnHome},
+                                                                {"Password", &MenuPanel::OnPassword},
+                                                                {"Note", &MenuPanel::OnNote},
+                                                                {"Exit", &MenuPanel::OnExit}};
     for (const auto& [title, signal] : events) QObject::connect(menu, signal, [&raised, title] { raised += title; });
 
     const SoundLog sounds;
@@ -80,6 +89,26 @@ TEST_F(MenuPanelTest, TheSwitchesActAtOnceAndAreStored) {
     EXPECT_TRUE(UMO::GetBool("EnableBGM"));
     EXPECT_THAT(sounds.clips, testing::Not(testing::Contains(QString("click"))));
     EXPECT_TRUE(Shows("Sound off"));
+}
+
+TEST_F(MenuPanelTest, WhatAnEntryOpensLiesAboveTheMenuAndIsWhatTheBackKeyCloses) {
+    Web().On("News.php", WebReply::Ok(R"({"news": [{"title": "Spring cup", "content": "Soon"}]})"));
+    GoToWelcome();
+    Click("Menu");
+    const std::pair<QString, bool (*)()> entries[] = {{"News", IsOpen<NewsPanel>},
+                                                      {"Support", IsOpen<ServiceDialog>},
+                                                      {"Transfer data", IsOpen<TransferDialog>},
+                                                      {"Privacy", IsOpen<DocDialog>},
+                                                      {"Terms of use", IsOpen<DocDialog>}};
+    for (const auto& [title, isOpen] : entries) {
+        Tap(title);
+        Step(0.5);
+        EXPECT_TRUE(isOpen()) << title.toStdString();
+        Back();
+        Step(0.5);
+        EXPECT_FALSE(isOpen()) << title.toStdString();
+        ASSERT_TRUE(IsOpen<MenuPanel>());
+    }
 }
 
 TEST_F(MenuPanelTest, TheLanguageChangesOnEveryOpenScreenAndIsRemembered) {

@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "platform/openers/privacy.h"
+#include "platform/openers/service.h"
 #include "platform/player/login_log.h"
 #include "platform/settings.h"
 #include "platform/state/managers.h"
@@ -12,6 +13,8 @@
 REGISTER_QML_TYPE(LoginPanel);
 
 namespace {
+
+constexpr int kForgottenPasswordEnquiry = 3;
 
 Node* Top() { return WelcomeManager::Instance->TopTransform(); }
 
@@ -84,7 +87,10 @@ Task<> LoginPanel::HttpRegister(BusyHold busy) {
     co_await Global::ShowMessage(Top(), reply.Message());
 }
 
-void LoginPanel::ForgotBtnAction() { UMO::g_Sound->PlayOK(); }
+void LoginPanel::ForgotBtnAction() {
+    UMO::g_Sound->PlayOK();
+    UMO::ShowService(Top(), kForgottenPasswordEnquiry);
+}
 
 void LoginPanel::OnLoginSuccess(LoginType loginType) {
     UMO::SetInt("AutoLoginType", static_cast<int>(loginType));

@@ -4,8 +4,11 @@
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
 #include "panels/menu/menu_item.h"
+#include "panels/news/news_flow.h"
 #include "platform/messages.h"
 #include "platform/openers/privacy.h"
+#include "platform/openers/service.h"
+#include "platform/openers/transfer.h"
 #include "platform/settings.h"
 #include "platform/state/managers.h"
 #include "scenes/base/base_scene.h"
@@ -19,6 +22,7 @@ constexpr double kPitch = 232;
 constexpr double kRowHeight = 115.5;
 constexpr double kSlideSeconds = 0.2;
 constexpr double kRollSeconds = 0.4;
+constexpr int kGeneralEnquiry = 0;
 
 /// Where entry `index` of `count` comes to rest. Each row is centred, and the upper one is the longer.
 QPointF Slot(int index, int count) {
@@ -86,6 +90,11 @@ void MenuPanel::Dismiss() {
     DismissAction();
 }
 
+void MenuPanel::GoBack() {
+    IBack* topmost = FindAll<IBack>().last();
+    topmost == this ? Dismiss() : topmost->GoBack();
+}
+
 void MenuPanel::DismissAction() { AppendCleanup(Tweens::MoveX(goContainer, -goContainer->width(), kSlideSeconds)); }
 
 void MenuPanel::OnMenu(MenuType type, MenuItem* item) {
@@ -95,7 +104,10 @@ void MenuPanel::OnMenu(MenuType type, MenuItem* item) {
     switch (type) {
         case MenuType::Music: ToggleMusic(item); break;
         case MenuType::Sound: Toggle(UMO::g_Sound->EnableSE, "EnableSE", item); break;
+        case MenuType::News: ShowNewsFlow(); break;
+        case MenuType::Service: UMO::ShowService(top, kGeneralEnquiry); break;
         case MenuType::Language: ShowLanguages(item); break;
+        case MenuType::Transfer: UMO::ShowTransfer(top); break;
         case MenuType::Privacy: UMO::ShowPrivacyAgree(top, true); break;
         case MenuType::Agreement: UMO::ShowPrivacyAgree(top, false); break;
         case MenuType::Logout: emit OnLogout(); break;

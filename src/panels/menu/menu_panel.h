@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "foundation/popup/base_alert.h"
+#include "foundation/popup/i_back.h"
 #include "foundation/widgets/block_touch_panel.h"
 #include "foundation/widgets/y_button.h"
 #include "panels/menu/menu_type.h"
@@ -14,7 +15,7 @@ class MenuItem;
 
 /// The settings menu: the caller's choice of entries, which roll in from the left. It stays open after every action,
 /// and what it opens lies above it.
-class MenuPanel : public BaseAlert {
+class MenuPanel : public BaseAlert, public IBack {
     Q_OBJECT
 
 public:
@@ -22,9 +23,8 @@ public:
     void Init(const QList<MenuType>& types);
     void Show() override;
     void Dismiss() override;
-
-    /// Fetches the news and opens the reader.
-    Task<> ShowNews();
+    /// The news reader is no popup, so the back key comes here while it covers the menu, and is passed on to it.
+    void GoBack() override;
 
 signals:
     void OnLogout();

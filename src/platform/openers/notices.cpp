@@ -5,6 +5,7 @@
 #include "engine/core/wait.h"
 #include "engine/device/open_url.h"
 #include "platform/messages.h"
+#include "platform/openers/web.h"
 #include "platform/state/broadcast_data.h"
 
 namespace {
@@ -18,7 +19,10 @@ Task<> ShowNotice(Node* parent, NoticeData notice) {
         case kText:
         case kOtherText: co_await Global::ShowMessage(parent, notice.strText); break;
         case kDocument:
-        case kWebPage: co_await Delay(kPauseAfterPage); break;
+        case kWebPage:
+            co_await UMO::ShowWeb(parent, notice.strText, notice.iType == kDocument);
+            co_await Delay(kPauseAfterPage);
+            break;
         case kRedirect:
             co_await Global::ShowMessage(parent, Global::MakeLangKey("UMOCommon", "Redirect"), {notice.strText});
             OpenURL(notice.strText);
