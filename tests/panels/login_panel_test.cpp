@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "panels/service/service_dialog.h"
 #include "platform/player/login_log.h"
 #include "platform/settings.h"
 #include "platform/state/addresses.h"
@@ -127,13 +128,17 @@ TEST_F(LoginPanelTest, OnlyARefusalDropsTheAccountFromTheHistory) {
     EXPECT_EQ(Component::FindAll<LoginPanel>().size(), 1);
 }
 
+TEST_F(LoginPanelTest, AForgottenPasswordLeadsToSupportWithItsCategoryChosen) {
+    OpenLoginPanel();
+    Click("Forgot");
+    EXPECT_EQ(Find<ServiceDialog>()->View()->GetInChildren<Dropdown>()->Value(), 3);
+}
+
 TEST_F(LoginPanelTest, EachProviderLogsInAndIsRemembered) {
     ScriptedPhone phone;
     OpenLoginPanel();
     Click("Google");
-    EXPECT_THAT(
-        PostedLogin(),
-        ElementsAre("acc=g-1", testing::ResultOf(&QString::toStdString, testing::StartsWith("mail=")), "lty=3"));
+    EXPECT_THAT(PostedLogin(), ElementsAre("acc=g-1", "mail=gil@example.com", "lty=3"));
     EXPECT_THAT(NextLogin(), ElementsAre("acc=g-1", "lty=3"));
 
     GoToWelcome(true);

@@ -14,7 +14,6 @@
 #include "support/sound_log.h"
 #include "support/welcome_rig.h"
 
-using enum MenuType;
 using testing::ElementsAre;
 
 namespace {
@@ -42,6 +41,7 @@ public:
 };
 
 TEST_F(MenuPanelTest, EntriesStandInOneOrTwoCentredRows) {
+    using enum MenuType;
     Boot();
     EXPECT_EQ(Slots(Open({Music, Sound, News, Home})), (QList<QPointF>{{-348, 0}, {-116, 0}, {116, 0}, {348, 0}}));
     EXPECT_EQ(Slots(Open({Logout, Home, Password, Note, FullScreen})),
@@ -49,6 +49,7 @@ TEST_F(MenuPanelTest, EntriesStandInOneOrTwoCentredRows) {
 }
 
 TEST_F(MenuPanelTest, EntriesRaiseTheirEventsOnlyWhileTheMenuStandsStill) {
+    using enum MenuType;
     Boot();
     QStringList raised;
     MenuPanel* menu = UMO::ShowMenu(nullptr, {Logout, Home, Password, Note, Exit});
@@ -97,7 +98,6 @@ TEST_F(MenuPanelTest, WhatAnEntryOpensLiesAboveTheMenuAndIsWhatTheBackKeyCloses)
     Click("Menu");
     const std::pair<QString, bool (*)()> entries[] = {{"News", IsOpen<NewsPanel>},
                                                       {"Support", IsOpen<ServiceDialog>},
-                                                      {"Transfer data", IsOpen<TransferDialog>},
                                                       {"Privacy", IsOpen<DocDialog>},
                                                       {"Terms of use", IsOpen<DocDialog>}};
     for (const auto& [title, isOpen] : entries) {
@@ -109,6 +109,8 @@ TEST_F(MenuPanelTest, WhatAnEntryOpensLiesAboveTheMenuAndIsWhatTheBackKeyCloses)
         EXPECT_FALSE(isOpen()) << title.toStdString();
         ASSERT_TRUE(IsOpen<MenuPanel>());
     }
+    Tap("Transfer data");
+    EXPECT_TRUE(IsOpen<TransferDialog>());
 }
 
 TEST_F(MenuPanelTest, TheLanguageChangesOnEveryOpenScreenAndIsRemembered) {

@@ -39,11 +39,17 @@ TEST_F(NoticesTest, EachIsShownOnceInItsTurnAndInItsWay) {
 
 TEST_F(NoticesTest, TheNextSceneShowsWhatTheLastOneDidNotComeTo) {
     Boot();
-    UMO::g_lstNotice = {{0, "", "First"}, {0, "", "Second"}};
+    UMO::g_lstNotice = {{0, "", "First"}, {1, "", "Page"}, {0, "", "Second"}};
     GoToWelcome();
     EXPECT_TRUE(Shows("First"));
     GoToWelcome();
     EXPECT_FALSE(Shows("First"));
+
+    // The pause after the page runs out while the scene is leaving.
+    Step(0.3);
+    Back();
+    Step(1.15);
+    GoToWelcome();
     CloseMessage("Second");
     EXPECT_FALSE(UMO::g_isOpenNotice);
 }

@@ -54,6 +54,8 @@ TEST_F(WelcomeTest, WithNoDeploymentSingleLeadsOnAndALoginFailsPolitely) {
     SavePicture("SceneWelcome");
     EXPECT_TRUE(UMO::g_Sound->IsBGMPlaying());
     EXPECT_TRUE(Shows("Ver." + UMO::g_strFullVersion));
+    Click("More");
+    EXPECT_TRUE(Shows("There are no other games to show"));
 
     StoreLogin(LoginType::Olbrisk, "ann", "secret");
     Click("Online");

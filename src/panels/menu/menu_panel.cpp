@@ -104,7 +104,7 @@ void MenuPanel::OnMenu(MenuType type, MenuItem* item) {
     switch (type) {
         case MenuType::Music: ToggleMusic(item); break;
         case MenuType::Sound: Toggle(UMO::g_Sound->EnableSE, "EnableSE", item); break;
-        case MenuType::News: ShowNewsFlow(); break;
+        case MenuType::News: ShowNews(); break;
         case MenuType::Service: UMO::ShowService(top, kGeneralEnquiry); break;
         case MenuType::Language: ShowLanguages(item); break;
         case MenuType::Transfer: UMO::ShowTransfer(top); break;
@@ -118,6 +118,8 @@ void MenuPanel::OnMenu(MenuType type, MenuItem* item) {
         default: break;
     }
 }
+
+Task<> MenuPanel::ShowNews() { return ShowNewsFlow(); }
 
 void MenuPanel::ShowLanguages(const MenuItem* item) {
     if (m_Language) return m_Language->Show();

@@ -53,6 +53,7 @@ protected:
     Tween m_ShowAction;
 
 private:
+    static Task<> ShowNews();
     void ShowLanguages(const MenuItem* item);
     Task<> Exit();
 

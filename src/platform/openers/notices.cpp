@@ -4,6 +4,7 @@
 
 #include "engine/core/wait.h"
 #include "engine/device/open_url.h"
+#include "engine/scene/navigator.h"
 #include "platform/messages.h"
 #include "platform/openers/web.h"
 #include "platform/state/broadcast_data.h"
@@ -36,5 +37,8 @@ Task<> ShowNotice(Node* parent, NoticeData notice) {
 Task<> UMO::ProcessNotice(Node* parent) {
     if (g_isOpenNotice) co_return;
     const QScopedValueRollback showing(g_isOpenNotice, true);
-    while (!g_lstNotice.isEmpty()) co_await ShowNotice(parent, g_lstNotice.takeFirst());
+    // A notice that opened behind the transition would go unread with its scene.
+    while (!g_lstNotice.isEmpty() && !Navigator::Instance().IsChanging()) {
+        co_await ShowNotice(parent, g_lstNotice.takeFirst());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "panels/menu/menu_panel.h"
 #include "platform/decor.h"
+#include "platform/messages.h"
 #include "platform/openers/menu.h"
 #include "platform/openers/privacy.h"
 #include "platform/scene_switch.h"
@@ -11,6 +12,10 @@
 #include "scenes/welcome/welcome_manager.h"
 
 REGISTER_QML_TYPE(WelcomeContent);
+
+namespace {
+constexpr double kToastSeconds = 1.5;
+}
 
 void WelcomeContent::OnEnable() { WelcomeManager::OnHttpLogin = std::bind_front(&WelcomeContent::HttpLogin, this); }
 
@@ -52,6 +57,9 @@ void WelcomeContent::MenuBtnAction() {
 void WelcomeContent::MoreGamesAction() {
     UMO::g_Sound->PlayOK();
     UMO::OpenMoreGames();
+    if (UMO::g_strURLMoreGames.isEmpty()) {
+        Global::ShowToast(Scene->TopTransform(), Global::MakeLangKey("WelcomeNoMore"), kToastSeconds);
+    }
 }
 
 Task<> WelcomeContent::OnlineBtnAction() {

@@ -23,7 +23,7 @@ SceneRoot {
         Node {
             id: logo
             objectName: "Logo"
-            pos: "0,110"; pivot: "0.5,0"; width: 600; height: 480
+            pos: "0,90"; pivot: "0.5,0"; width: 600; height: 480
 
             Picture { id: table; pin: Node.Bottom; pos: "0,10"; width: 620; height: 310; sprite: "stage/table"; active: false; SiblingIndexManager {} }
             Picture {
@@ -38,21 +38,29 @@ SceneRoot {
         WelcomeButton {
             id: online
             objectName: "Online"
-            pos: "-250,-220"
+            pos: "-250,-256"
             tone: "red"; medallion: "menu/online"; titleKey: "WelcomeOnline"; hintKey: "WelcomeOnlineHint"
         }
         WelcomeButton {
             id: single
             objectName: "Single"
-            pos: "250,-220"
+            pos: "250,-256"
             tone: "jade"; medallion: "menu/single"; titleKey: "WelcomeSingle"; hintKey: "WelcomeSingleHint"
         }
         IconButton { id: menu; objectName: "Menu"; pin: Node.TopLeft; pos: "24,-20"; size: 88; icon: "icon/gear" }
-        PictureButton {
+        ButtonBase {
             id: more
             objectName: "More"
-            pin: Node.TopRight; pos: "-32,-16"; width: 104; height: 104
-            sprite: "menu/more_games"; textKey: "WelcomeMore"
+            pin: Node.TopRight; pos: "-20,-16"; width: 250; height: 96
+            face: plate
+
+            Plate {
+                id: plate
+                pin: Node.Left; width: 210; height: 52
+
+                OutlinedLabel { pos: "-20,1"; width: 140; height: 36; fontSize: 22; textKey: "WelcomeMore" }
+                Picture { pos: "97,0"; width: 96; height: 96; sprite: "menu/more_games" }
+            }
         }
         // It waits as far below the lower edge as it stands above it in login mode.
         IconButton {
