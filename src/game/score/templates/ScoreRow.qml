@@ -14,6 +14,6 @@ Node {
     OutlinedLabel {
         id: name
         pin: Node.Left; pos: "68,0"; width: 150; height: 110
-        align: Node.Left; wrap: true
+        align: Node.Left; minFontSize: 14
     }
 }
