@@ -77,6 +77,7 @@ TEST_F(AssetsTest, EveryLocalizedPictureIsDefinedOnceAndHasItsArt) {
 }
 
 TEST_F(AssetsTest, EveryTemplateCompilesAndNamesOnlyTextsAndArtThatExist) {
+    AllowWarning("You should not use it as a QML type");  // Qt WebEngine says this as it loads.
     const QFileInfoList templates = FilesBelow(":/src", "*.qml");
     ASSERT_FALSE(templates.isEmpty());
     for (const QFileInfo& file : templates) {

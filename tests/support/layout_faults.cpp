@@ -1,5 +1,6 @@
 #include "support/layout_faults.h"
 
+#include "engine/controls/scroll_bar.h"
 #include "engine/view/camera.h"
 #include "engine/view/screen.h"
 #include "support/rig.h"
@@ -54,7 +55,9 @@ QStringList LayoutFaults() {
         if (isText && label->IsOverflowing()) faults += "overflows: " + Describe(node);
         if (IsCutOff(node)) faults += "off screen: " + Describe(node);
         const QSizeF size = SizeOnCanvas(node);
-        if (node->CatchesPointer() && std::min(size.width(), size.height()) < kSmallestTarget - kSlack) {
+        // A list is dragged by its rows; its scroll bar is an extra for the mouse.
+        const bool isTarget = node->CatchesPointer() && !qobject_cast<ScrollBar*>(node);
+        if (isTarget && std::min(size.width(), size.height()) < kSmallestTarget - kSlack) {
             faults += "small target: " + Describe(node);
         }
     }

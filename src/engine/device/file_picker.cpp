@@ -1,11 +1,22 @@
 #include "engine/device/file_picker.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include "engine/view/screen.h"
 
 REGISTER_QML_TYPE(FilePicker);
+
+namespace {
+
+QString StartFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+}  // namespace
 
 Task<QString> FilePicker::Ask(QString key) {
     const QPointer picker = Spawn<FilePicker>(key, nullptr);
@@ -15,6 +26,7 @@ Task<QString> FilePicker::Ask(QString key) {
     });
     connect(picker->m_Dialog, SIGNAL(accepted()), picker, SLOT(Accept()));
     connect(picker->m_Dialog, SIGNAL(rejected()), picker, SLOT(Reject()));
+    picker->m_Dialog->setProperty("currentFolder", QUrl::fromLocalFile(StartFolder()));
     Screen::Instance().installEventFilter(picker);
     QMetaObject::invokeMethod(picker->m_Dialog, "open");
     co_return co_await picker->m_Path;

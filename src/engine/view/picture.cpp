@@ -87,12 +87,14 @@ QRectF Picture::SpriteArea() const {
 }
 
 QRectF Picture::PaintedArea() const {
-    if (IsPlainColor()) return boundingRect();
+    if (IsFilled()) return boundingRect();
     return m_Sprite.Size().isEmpty() ? QRectF() : SpriteArea() & boundingRect();
 }
 
 void Picture::Paint(QPainter& painter) const {
-    if (m_Borders.isEmpty()) {
+    if (IsFilled()) {
+        painter.fillRect(boundingRect(), Qt::white);
+    } else if (m_Borders.isEmpty()) {
         m_Sprite.Paint(painter, SpriteArea());
     } else {
         PaintSliced(painter);

@@ -51,9 +51,11 @@ protected:
     void Paint(QPainter& painter) const override;
     QString Look() const override;
     QRectF ShownFraction() const override;
-    bool IsPlainColor() const override { return m_isSolid && m_Sprite.IsNull(); }
+    bool IsPlainColor() const override { return IsFilled() && m_fRadius <= 0; }
 
 private:
+    /// It shows its colour in place of a sprite.
+    bool IsFilled() const { return m_isSolid && m_Sprite.IsNull(); }
     QString SpriteKey() const { return m_Sprite.Key(); }
     void SetSpriteKey(const QString& key) { SetSprite(key); }
     QString PictureKey() const { return m_Binding.ToString(); }

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "foundation/net/http_task.h"
 #include "foundation/popup/alert_dialog.h"
+#include "foundation/util/saturate.h"
 #include "platform/messages.h"
 #include "platform/settings.h"
 #include "platform/state/managers.h"
@@ -20,8 +21,6 @@ constexpr int kActExchange = 1;
 constexpr float kCountSeconds = 0.2F;
 constexpr double kArrowSwing = 2;
 constexpr double kArrowSeconds = 0.5;
-
-int Saturated(qint64 value) { return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -80,8 +79,8 @@ Task<> ExchangeDialog::HttpExchange(BusyHold busy, int coin, int point) {
     if (!co_await AcceptReply(co_await HttpTaskUMO::PostURL("Common/Exchange.php", form))) co_return;
 
     co_await Global::ShowMessage(nullptr, Global::MakeLangKey("UMOCommon", "ExchangeSuccess"), {point});
-    UMO::SetInt(kCoinKey, std::max(0, Saturated(qint64{UMO::GetInt(kCoinKey)} - coin)));
-    UMO::g_iPoint = Saturated(qint64{UMO::g_iPoint} + point);
+    UMO::SetInt(kCoinKey, std::max(0, YUtil::Saturate(qint64{UMO::GetInt(kCoinKey)} - coin)));
+    UMO::g_iPoint = YUtil::Saturate(qint64{UMO::g_iPoint} + point);
     ShowBalances(kCountSeconds);
     emit OnExchanged();
 }

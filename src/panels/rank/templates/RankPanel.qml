@@ -10,7 +10,6 @@ PanelFrame {
             id: tabs
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: Theme.padding }
             width: 320
-            dark: true
 
             RecycledList {
                 anchors { fill: parent; margins: 10 }
