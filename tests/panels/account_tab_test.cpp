@@ -1,22 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "panels/member/delete_account_dialog.h"
+#include "engine/controls/input_field.h"
 #include "platform/player/login_log.h"
 #include "platform/settings.h"
 #include "platform/state/user.h"
-#include "support/member_rig.h"
+#include "support/dialog_rig.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class AccountTabTest : public MemberRig {
+class AccountTabTest : public DialogRig {
 public:
-    void OpenAccount(bool isOnline) {
-        GoToSelect(isOnline);
-        OpenMember("Nickname");
-    }
-
     /// The remembered accounts, then their passwords.
     static QStringList History() {
         QStringList accounts;
@@ -33,20 +28,10 @@ public:
 
     void Save(const char* reply) {
         Web().Once("UpdateAccount.php", WebReply::Ok(reply));
-        TapAgain("Send");
+        Choose("Send");
         Answer("UMOCommon:MemberConfirmUpdate", true);
         CloseMessage("Saved");
         AwaitFree();
-    }
-
-    /// Opens the deletion check and gives the sum that it asks for.
-    QString AskToDelete() {
-        TapAgain("Delete");
-        Step(0.3);
-        const auto number = [](const char* name) {
-            return Field<Label*>(Find<DeleteAccountDialog>(), name)->Text().toInt();
-        };
-        return QString::number(number("m_Num1") + number("m_Num2"));
     }
 
     void Delete() {
@@ -56,7 +41,7 @@ public:
 };
 
 TEST_F(AccountTabTest, ChecksTheNameAndRenamesTheOfflinePlayer) {
-    OpenAccount(false);
+    OpenMember(false, "Nickname");
     EXPECT_FALSE(Input("Password"));
     SavePicture("MemberAccountOffline");
 
@@ -72,16 +57,16 @@ TEST_F(AccountTabTest, ChecksTheNameAndRenamesTheOfflinePlayer) {
     CloseMessage("UMOCommon:MemberErrorNameSymbol");
 
     Fill("Name", "Dora");
-    Tap(FindNamed("Send"));
-    TapAgain("Send");
+    Choose("Send");
+    Choose("Send");
     EXPECT_EQ(UMO::GetString("SingleName"), "Dora");
     EXPECT_EQ(Input("Name")->Text(), "");
-    CloseMember();
+    Leave();
     EXPECT_TRUE(Shows("Dora"));
 }
 
 TEST_F(AccountTabTest, TheStoredLoginFollowsANewNameOrPassword) {
-    OpenAccount(true);
+    OpenMember(true, "Nickname");
     UMO::WriteLoginLog({"Bert", "Alice"}, {"b", "a"});
     Fill("Password2", "secret");
     Tap(FindNamed("Send"));
@@ -112,8 +97,8 @@ TEST_F(AccountTabTest, ALoginCodeIsRenewedUntilThePanelCloses) {
     Web().On("LoginCode.php", WebReply::Ok(R"({"logincode": "775021", "expire": 5})"));
     SignIn();
     UMO::g_LoginType = LoginType::Google;
-    OpenAccount(true);
-    Step(2);
+    OpenMember(true, "Nickname");
+    Step(1);
     EXPECT_TRUE(Shows("482913") && Shows("28"));
     EXPECT_FALSE(Input("Password"));
     SavePicture("MemberLoginCode");
@@ -122,14 +107,14 @@ TEST_F(AccountTabTest, ALoginCodeIsRenewedUntilThePanelCloses) {
     EXPECT_EQ(Web().Count("LoginCode.php"), 1);
     Step(1.5);
     EXPECT_TRUE(Shows("775021"));
-    CloseMember();
+    Leave();
     Step(10);
     EXPECT_EQ(Web().Count("LoginCode.php"), 2);
 }
 
 TEST_F(AccountTabTest, OnlyTheRightSumDeletesTheAccount) {
     Web().On("DeleteAccount.php", WebReply::Ok(R"({"result_msg": "Farewell"})"));
-    OpenAccount(true);
+    OpenMember(true, "Nickname");
     UMO::WriteLoginLog({"Bert", "Alice"}, {"b", "a"});
 
     Fill("Sum", "0" + AskToDelete());
@@ -155,7 +140,7 @@ TEST_F(AccountTabTest, OnlyTheRightSumDeletesTheAccount) {
 TEST_F(AccountTabTest, TheOfflineRecordIsWipedOnlyOnceTheServiceAgrees) {
     Web().Once("DeleteAccount.php", WebReply::Refusal(5, "Not now"));
     Web().Once("DeleteAccount.php", WebReply::Ok(R"({"result_msg": "Farewell"})"));
-    OpenAccount(false);
+    OpenMember(false, "Nickname");
     Delete();
     CloseMessage("Not now");
     EXPECT_NE(UMO::GetString("SingleName"), "");

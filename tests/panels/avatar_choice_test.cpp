@@ -5,10 +5,11 @@
 
 #include "engine/device/gallery.h"
 #include "panels/avatar/image_cropper.h"
+#include "panels/member/member_panel.h"
 #include "platform/player/avatars.h"
 #include "platform/settings.h"
 #include "platform/state/user.h"
-#include "support/member_rig.h"
+#include "support/dialog_rig.h"
 
 using testing::ElementsAre;
 
@@ -16,11 +17,11 @@ namespace {
 
 Task<QString> Picked(QString path) { co_return path; }
 
-class AvatarChoiceTest : public MemberRig {
+class AvatarChoiceTest : public DialogRig {
 public:
     ~AvatarChoiceTest() override { Gallery::SetPicker({}); }
 
-    void Choose(int role) {
+    void Take(int role) {
         Step(1.1);
         RoleTable* table = Find<RoleTable>();
         Tap(table->Table()->CellAt(static_cast<int>(table->DataSource.indexOf(role))));
@@ -29,7 +30,7 @@ public:
 
     void Pick(const QString& name) {
         Gallery::SetPicker([path = folder.filePath(name)] { return Picked(path); });
-        Choose(UMORole::IdUpload);
+        Take(UMORole::IdUpload);
     }
 
     /// Red, with a blue upper right corner half as wide as the picture is high.
@@ -51,9 +52,9 @@ public:
 TEST_F(AvatarChoiceTest, OfflineARoleIsTakenAtOnce) {
     GoToSelect(false);
     UMO::g_lstExtraRole = {14};
-    OpenMember("Avatar");
+    Choose("Avatar");
     EXPECT_THAT(Find<RoleTable>()->DataSource, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14));
-    Choose(14);
+    Take(14);
     EXPECT_EQ(UMO::GetInt("SingleRole"), 14);
     EXPECT_TRUE(Shows("UMORoleName:RoleName14"));
     EXPECT_TRUE(
@@ -64,15 +65,14 @@ TEST_F(AvatarChoiceTest, OnlineTheServiceHasTheLastWord) {
     Web().Once("UpdateAccount.php", WebReply::Refusal(5, "Not yours"));
     Web().Once("UpdateAccount.php", WebReply::Ok());
     Web().Once("UpdateAccount.php", WebReply::Ok(R"({"role": 7})"));
-    GoToSelect(true);
-    OpenMember("Avatar");
+    OpenMember(true, "Avatar");
     const int before = UMO::g_iRole;
-    Choose(5);
+    Take(5);
     CloseMessage("Not yours");
     EXPECT_EQ(UMO::g_iRole, before);
-    Choose(5);
+    Take(5);
     EXPECT_EQ(UMO::g_iRole, 5);
-    Choose(6);
+    Take(6);
     EXPECT_EQ(Web().Last("UpdateAccount.php")["role"], "6");
     EXPECT_EQ(UMO::g_iRole, 7);
     SavePicture("MemberRoles");
@@ -85,8 +85,7 @@ TEST_F(AvatarChoiceTest, TheChosenSquareIsUploadedAndShownAfresh) {
         return Field<Picture*>(Field<UserIcon*>(Find<MemberPanel>(), "m_Icon"), "m_Icon")->GetSprite().Image();
     };
     SavePhoto("photo.png");
-    GoToSelect(true);
-    OpenMember("Avatar");
+    OpenMember(true, "Avatar");
 
     Pick("photo.png");
     Tap(FindNamed("OK"));
@@ -116,8 +115,7 @@ TEST_F(AvatarChoiceTest, ABadFileOrBackingOutLeavesTheListUsable) {
         ASSERT_TRUE(file.open(QFile::WriteOnly));
         file.write(contents);
     }
-    GoToSelect(true);
-    OpenMember("Avatar");
+    OpenMember(true, "Avatar");
     for (const char* name : {"missing.png", ".", "empty.png", "text.jpg", "vast.pbm"}) {
         Pick(name);
         EXPECT_FALSE(ImageCropper::IsOpen()) << name;

@@ -1,3 +1,5 @@
+#include "panels/member/member_panel.h"
+
 #include <gmock/gmock.h>
 
 #include "panels/exchange/exchange_dialog.h"
@@ -5,13 +7,13 @@
 #include "platform/settings.h"
 #include "platform/state/user.h"
 #include "scenes/select/select_manager.h"
-#include "support/member_rig.h"
+#include "support/dialog_rig.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-using MemberPanelTest = MemberRig;
+using MemberPanelTest = DialogRig;
 
 TEST_F(MemberPanelTest, ShowsTheServicesRecordAndBorrowsTheStage) {
     Web().On("Record.php", WebReply::Ok(R"({"tracepoint": "64,,FFFFFF9C,junk,123456789,1f4,12C,320,2BC,3E8",
@@ -19,11 +21,11 @@ TEST_F(MemberPanelTest, ShowsTheServicesRecordAndBorrowsTheStage) {
     GoToSelect(true);
     const Node* home = FindNamed("Role")->Parent()->Parent();
 
-    const MemberPanel* panel = OpenMember("Member");
+    Choose("Member");
     EXPECT_EQ(Web().Last("Record.php")["online"] + Web().Last("Record.php")["read"], "11");
     EXPECT_THAT(SelectManager::Instance->TracePoint, ElementsAre(100, -100, 500, 300, 800, 700, 1000));
     EXPECT_TRUE(Shows("450"));
-    EXPECT_EQ(FindNamed("Role")->Parent()->Parent(), panel->LayerStageParent());
+    EXPECT_EQ(FindNamed("Role")->Parent()->Parent(), Find<MemberPanel>()->LayerStageParent());
     SavePicture("MemberProfile");
 
     Tap(FindNamed("Tab1"));
@@ -33,10 +35,10 @@ TEST_F(MemberPanelTest, ShowsTheServicesRecordAndBorrowsTheStage) {
     Tap(FindNamed("ProfileName"));
     EXPECT_TRUE(Input("Password"));
 
-    CloseMember();
+    Leave();
     EXPECT_EQ(FindNamed("Role")->Parent()->Parent(), home);
     Web().On("Record.php", WebReply::Ok());
-    ASSERT_TRUE(OpenMember("ChangeRole"));
+    Choose("ChangeRole");
     EXPECT_TRUE(Find<RoleTable>());
     EXPECT_THAT(SelectManager::Instance->TracePoint, ElementsAre(UMO::g_iPoint));
     EXPECT_TRUE(SelectManager::Instance->RecordData.isEmpty());
@@ -45,7 +47,7 @@ TEST_F(MemberPanelTest, ShowsTheServicesRecordAndBorrowsTheStage) {
 TEST_F(MemberPanelTest, OfflineReadsTheLastHundredStoredPoints) {
     GoToSelect(false);
     UMO::SetString("SingleTracePoint", "00000001," + QString("00000002,").repeated(99) + "FFFFFF9C,");
-    OpenMember("Record");
+    Choose("Record");
     EXPECT_EQ(SelectManager::Instance->TracePoint, QList<int>(99, 2) << -100);
     EXPECT_TRUE(Find<RecordTable>());
     SavePicture("MemberRecords");
@@ -55,7 +57,8 @@ TEST_F(MemberPanelTest, APanelThatCannotBeLoadedFreesTheScene) {
     GoToSelect(false);
     AllowWarning("MemberPanel");
     ProvideTemplate("MemberPanel", "NoSuchView {}");
-    EXPECT_FALSE(OpenMember("Member"));
+    Choose("Member");
+    EXPECT_FALSE(Find<MemberPanel>() || Scene()->IsSceneBusy());
 }
 
 TEST_F(MemberPanelTest, TheRankingOpensAgainAfterItWasClosed) {
@@ -67,7 +70,7 @@ TEST_F(MemberPanelTest, TheRankingOpensAgainAfterItWasClosed) {
         ASSERT_TRUE(Find<RankPanel>());
         EXPECT_FALSE(Scene()->IsSceneBusy());
         EXPECT_EQ(Web().Count("Rank.php"), visit);
-        CloseMember();
+        Leave();
     }
     EXPECT_EQ(Web().Last("Rank.php")["online"] + Web().Last("Rank.php")["type"], "11");
 }
@@ -76,12 +79,12 @@ TEST_F(MemberPanelTest, TheExchangeTakesTheBalancesAndNeedsAnOffer) {
     Web().Once("Exchange.php", WebReply::Ok(R"({"self": {"point": 500}, "selection": {"coin": {}}})"));
     Web().Once("Exchange.php", WebReply::Ok(R"({"self": {"coin": 30}, "selection": [{"coin": 10, "point": 70}]})"));
     GoToSelect(true);
-    Tap(FindNamed("Exchange"));
+    Choose("Exchange");
     CloseMessage("UMOCommon:ErrorUnknown");
     EXPECT_TRUE(Shows("500"));
 
-    TapAgain("Exchange");
-    AwaitFree();
+    Choose("Exchange");
+    EXPECT_FALSE(Scene()->IsSceneBusy());
     ASSERT_TRUE(Find<ExchangeDialog>());
     EXPECT_EQ(UMO::GetInt("Coin"), 30);
     EXPECT_EQ(Web().Last("Exchange.php")["act"], "0");

@@ -1,12 +1,14 @@
 // However the web service fails a flow, the player is told why, and is left in a scene that is free to act.
 
 #include "foundation/popup/progress.h"
+#include "panels/member/member_panel.h"
 #include "panels/news/news_flow.h"
 #include "panels/rank/rank_type_table.h"
 #include "platform/openers/exchange.h"
 #include "platform/openers/service.h"
 #include "platform/openers/transfer.h"
 #include "platform/settings.h"
+#include "platform/state/user.h"
 #include "scenes/flows/accept_reply.h"
 #include "support/dialog_rig.h"
 
@@ -31,7 +33,48 @@ void OpenRanking(DialogRig& rig) {
     rig.OpenRanking(true, R"({"record": [{"me": true, "uid": "1001"}, {"uid": "7", "name": "Mei"}]})");
 }
 
+void OpenHub(DialogRig& rig) { rig.GoToSelect(true); }
+
+void OpenHubAsGoogleUser(DialogRig& rig) {
+    UMO::g_LoginType = LoginType::Google;
+    OpenHub(rig);
+}
+
+void ReopenAccountTab(DialogRig& rig) {
+    if (rig.Find<MemberPanel>()) rig.Leave();
+    rig.Choose("Nickname");
+}
+
+void TakeRole(DialogRig& rig, int index) {
+    rig.Tap(rig.Find<RoleTable>()->Table()->CellAt(index));
+    rig.Settle();
+}
+
+void UploadPicture(DialogRig& rig) {
+    rig.OfferFile("P1 1 1\n1\n");
+    TakeRole(rig, UMORole::IdNormal);
+    rig.Choose("OK");
+}
+
 const WebFlow kFlows[] = {
+    {"Member", "Record.php", OpenHub, [](DialogRig& rig) { rig.Choose("Member"); }},
+    {"Ranking", "Rank.php", OpenHub, [](DialogRig& rig) { rig.Choose("Rank"); }},
+    {"ExchangeOffers", "Exchange.php", OpenHub, [](DialogRig& rig) { rig.Choose("Exchange"); }},
+    {"LoginCode", "LoginCode.php", OpenHubAsGoogleUser, ReopenAccountTab},
+    {"Rename", "UpdateAccount.php",
+     [](DialogRig& rig) {
+         rig.OpenMember(true, "Nickname");
+         rig.Fill("Name", "Dora");
+     },
+     [](DialogRig& rig) { Confirm(rig, "Send", "MemberConfirmUpdate"); }},
+    {"DeleteAccount", "DeleteAccount.php", [](DialogRig& rig) { rig.OpenMember(true, "Nickname"); },
+     [](DialogRig& rig) {
+         rig.Fill("Sum", rig.AskToDelete());
+         rig.Choose("OK");
+     }},
+    {"Role", "UpdateAccount.php", [](DialogRig& rig) { rig.OpenMember(true, "Avatar"); },
+     [](DialogRig& rig) { TakeRole(rig, 4); }},
+    {"Upload", "UploadIcon.php", [](DialogRig& rig) { rig.OpenMember(true, "Avatar"); }, UploadPicture},
     {"News", "News.php", [](DialogRig&) {}, [](DialogRig&) { ShowNewsFlow(); }},
     {"RankingTab", "Rank.php", OpenRanking,
      [](DialogRig& rig) { rig.Tap(rig.Find<RankTypeTable>()->Table()->CellAt(1)); }},

@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include "engine/controls/input_field.h"
 #include "engine/core/folders.h"
 #include "engine/device/gallery.h"
+#include "panels/member/delete_account_dialog.h"
 #include "panels/rank/rank_panel.h"
 #include "platform/popups.h"
 
@@ -20,7 +22,10 @@ void DialogRig::Choose(const QString& name) {
     Settle();
 }
 
+InputField* DialogRig::Input(const QString& name) { return qobject_cast<InputField*>(FindNamed(name)); }
+
 void DialogRig::Fill(const QString& name, const QString& text) {
+    Input(name)->SetText("");
     Choose(name);
     Type(text);
 }
@@ -40,4 +45,23 @@ void DialogRig::OpenRanking(bool isOnline, const char* reply) {
     Popups::Open<RankPanel>("RankPanel", nullptr,
                             [&](auto& panel) { panel.InitRankPanel({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, rows); });
     Settle();
+}
+
+void DialogRig::OpenMember(bool isOnline, const QString& name) {
+    GoToSelect(isOnline);
+    AwaitFree();
+    Choose(name);
+}
+
+void DialogRig::Leave() {
+    Back();
+    Settle();
+}
+
+QString DialogRig::AskToDelete() {
+    Choose("Delete");
+    const auto number = [](const char* name) {
+        return Field<Label*>(Find<DeleteAccountDialog>(), name)->Text().toInt();
+    };
+    return QString::number(number("m_Num1") + number("m_Num2"));
 }
