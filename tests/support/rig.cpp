@@ -70,11 +70,13 @@ Node* Topmost(const std::function<bool(Node*)>& matches) {
 }  // namespace
 
 Rig::Rig() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!s_isOnDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+    }
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("SDL_AUDIODRIVER", "dummy");
     qputenv("XDG_RUNTIME_DIR", m_DataFolder.path().toUtf8());
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
     const QString locale = qEnvironmentVariable("DARKCHESS_LOCALE");

@@ -18,6 +18,9 @@ class Rig : public testing::Test {
 public:
     static constexpr double kFrame = 1.0 / 60;
 
+    /// Set before a rig is made, it opens a real window as the program does. That is for measuring.
+    static inline bool s_isOnDisplay = false;
+
     Rig();
     ~Rig() override;
 

@@ -1,0 +1,119 @@
+// Random taps, keys and resizes through the whole program. $MONKEY_SEED and $MONKEY_EVENTS make a longer run.
+
+#include <set>
+
+#include "engine/controls/input_field.h"
+#include "engine/core/random.h"
+#include "engine/view/screen.h"
+#include "foundation/popup/base_alert.h"
+#include "foundation/popup/progress.h"
+#include "support/deployment_rig.h"
+#include "support/dialog_rig.h"
+
+namespace {
+
+int Setting(const char* name, int fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+bool Chance(double share) { return Random::Range(0.0, 1.0) < share; }
+
+class Monkey : public DeploymentRig {
+protected:
+    void Run(bool isDeployed) {
+        constexpr int kEventsBetweenChecks = 50;
+        AllowWarning("[YLib]");
+        Random::Seed(Setting("MONKEY_SEED", 1));
+        DialogRig::OfferFile("P1 1 1\n1\n");
+        if (isDeployed) Deploy();
+        WebFailureRate = 0.1;
+        Launch();
+
+        for (int event = 1, events = Setting("MONKEY_EVENTS", 400); event <= events && !HasFailure(); ++event) {
+            Act();
+            if (isDeployed) DisturbPeers();
+            Step(Chance(0.4) ? Random::Range(0.2, 0.6) : 0);
+            NoteScreens();
+            if (event % kEventsBetweenChecks != 0) continue;
+            if (isDeployed) ResumePeers();
+            ASSERT_TRUE(ComesFree()) << "stuck in " << SceneName().toStdString() << " after event " << event;
+            Grab();
+        }
+        for (const std::string& screen : m_Seen) std::printf("seen: %s\n", screen.c_str());
+    }
+
+private:
+    void Act() {
+        const double roll = Random::Range(0.0, 1.0);
+        if (roll < 0.72) return TapControl();
+        if (roll < 0.86) return Table() ? TapSquare(kSquares[Random::Range(0, kSquareCount)]) : TapAt(AnyPoint());
+        if (roll < 0.89) return Drag(AnyPoint(), AnyPoint());
+        if (roll < 0.94) return Type("Ab12" + QString::number(Random::Range(0, 10000)));
+        if (roll < 0.96) return Key(Chance(0.5) ? Qt::Key_Return : Qt::Key_Backspace);
+        if (roll < 0.99) return Back();
+        Resize({Random::Range(480, 1400), Random::Range(300, 900)});
+    }
+
+    static QPointF AnyPoint() {
+        return QPointF(Random::Range(0, Screen::Instance().width()), Random::Range(1, Screen::Instance().height()));
+    }
+
+    /// Mostly one of the top popup's, since the others lie behind its mask.
+    void TapControl() {
+        const BaseAlert* popup = Find<BaseAlert>();
+        QList<Node*> controls = popup && Chance(0.9) ? popup->View()->Subtree() : VisibleNodes();
+        const QRectF window({0, 1}, Screen::Instance().size());
+        controls.removeIf([&](Node* node) {
+            const bool isControl = node->CatchesPointer() || qobject_cast<InputField*>(node);
+            return !isControl || !node->isVisible() || !window.contains(node->ScreenRect().center());
+        });
+        if (controls.isEmpty()) return;
+        Node* control = controls[Random::Range(0, static_cast<int>(controls.size()))];
+        const bool isInput = qobject_cast<InputField*>(control);
+        Tap(control);
+        if (isInput) Type("Abcd1234");
+    }
+
+    void DisturbPeers() {
+        if (Chance(0.005)) Web().Stall();
+        if (Chance(0.005)) Server().Stall();
+        if (Chance(0.1)) ResumePeers();
+        if (!Server().IsConnected()) return;
+        if (Chance(0.03)) SendSurprise();
+        if (Chance(0.005)) Server().SendRubbish();
+        if (Chance(0.005)) Chance(0.5) ? Server().Drop() : Server().Close();
+    }
+
+    void ResumePeers() {
+        Web().Resume();
+        Server().Resume();
+    }
+
+    /// A patient player waits, and answers what is asked. Then no overlay and no busy flag may be left.
+    bool ComesFree() {
+        const auto isFree = [] { return !Navigator::Instance().IsChanging() && !Scene()->IsSceneBusy(); };
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (Until(isFree, 1)) return !Find<Progress>();
+            const BaseAlert* popup = Find<BaseAlert>();
+            if (popup && popup != Find<Progress>()) popup->IsCancelable() ? Back() : TapControl();
+        }
+        SavePicture("MonkeyStuck");
+        return false;
+    }
+
+    void NoteScreens() {
+        for (const Component* component : Component::FindAll<Component>()) {
+            const std::string name = component->metaObject()->className();
+            if (name.ends_with("Dialog") || name.ends_with("Panel") || name.ends_with("Manager")) m_Seen.insert(name);
+        }
+        if (Table()) m_Seen.insert(Table()->IsSingle ? "a table on the device" : "a table on line");
+    }
+
+    std::set<std::string> m_Seen;
+};
+
+TEST_F(Monkey, OfflineThePlayerCanAlwaysActAgain) { Run(false); }
+
+TEST_F(Monkey, BeforeFailingPeersThePlayerCanAlwaysActAgain) { Run(true); }
+
+}  // namespace
