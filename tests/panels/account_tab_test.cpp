@@ -125,7 +125,7 @@ TEST_F(AccountTabTest, OnlyTheRightSumDeletesTheAccount) {
     Back();
     AwaitFree();
     Fill("Sum", AskToDelete());
-    Tap(FindNamed("Cancel"));
+    Choose("Cancel");
     AwaitFree();
     EXPECT_EQ(Web().Count("DeleteAccount.php"), 0);
 
