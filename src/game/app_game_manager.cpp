@@ -141,7 +141,7 @@ void AppGameManager::InitSingle() {
     App::SetTimeout(kSingleSpeed);
     table.isSuperChariot = UMO::GetBool("PreferSuperChariot", true);
     table.isShowPrisoner = UMO::GetBool("PreferShowPrisoner", true);
-    if (!App::g_isBattle) UMO::SetInt("SinglePlayCount", UMO::GetInt("SinglePlayCount") + 1);
+    if (!App::g_isBattle) UMO::AddInt("SinglePlayCount");
 }
 
 void AppGameManager::InitBoardGrid() {

@@ -1,3 +1,4 @@
+#include "foundation/util/saturate.h"
 #include "game/app_game_manager.h"
 #include "game/banners/draw_game.h"
 #include "game/duel/decide_offense.h"
@@ -76,7 +77,10 @@ Task<> AppGameManager::ShowScore(GameFields fields) {
         for (int& value : row) value = fields.Int(field++);
     }
 
-    for (const int position : kSeats) App::g_Table.iPoint[position] += score[position][kPointChangeColumn];
+    for (const int position : kSeats) {
+        int& points = App::g_Table.iPoint[position];
+        points = YUtil::Saturate(qint64{points} + score[position][kPointChangeColumn]);
+    }
     m_GameState = GameState::Score;
     const auto hold = HoldInstructions();
     if (winner) co_return co_await m_GameResult->ShowScore(*winner, m_iColor[*winner], score);

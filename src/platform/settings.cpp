@@ -3,6 +3,7 @@
 #include "foundation/store/profile.h"
 #include "foundation/util/cipher.h"
 #include "foundation/util/numbers.h"
+#include "foundation/util/saturate.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ QString UMO::GetString(const QString& key, const QString& def) {
 void UMO::SetBool(const QString& key, bool val) { SetString(key, val ? "1" : "0"); }
 
 void UMO::SetInt(const QString& key, int val) { SetString(key, QString::number(val)); }
+
+void UMO::AddInt(const QString& key, int amount) { SetInt(key, YUtil::Saturate(qint64{GetInt(key)} + amount)); }
 
 void UMO::SetInt64(const QString& key, qint64 val) { SetString(key, QString::number(val)); }
 

@@ -14,6 +14,8 @@ QString GetString(const QString& key, const QString& def = "");
 
 void SetBool(const QString& key, bool val);
 void SetInt(const QString& key, int val);
+/// Raises a stored count. It stops at the limit of its range, since a count may have come from outside.
+void AddInt(const QString& key, int amount = 1);
 void SetInt64(const QString& key, qint64 val);
 void SetString(const QString& key, const QString& val);
 

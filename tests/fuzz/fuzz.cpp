@@ -4,6 +4,7 @@
 #include "engine/device/deep_links.h"
 #include "foundation/net/instruction_code.h"
 #include "foundation/popup/alert_manager.h"
+#include "foundation/popup/i_back.h"
 #include "foundation/store/sqlite.h"
 #include "panels/news/news_flow.h"
 #include "platform/link/instruction_queues.h"

@@ -38,6 +38,7 @@ protected:
             if (isDeployed) ResumePeers();
             ASSERT_TRUE(ComesFree()) << "stuck in " << SceneName().toStdString() << " after event " << event;
             Grab();
+            if (isDeployed && SceneName() == "SceneSelect" && Chance(0.3)) ShortcutToLobby();
         }
         for (const std::string& screen : m_Seen) std::printf("seen: %s\n", screen.c_str());
     }
@@ -62,7 +63,7 @@ private:
     void TapControl() {
         const BaseAlert* popup = Find<BaseAlert>();
         QList<Node*> controls = popup && Chance(0.9) ? popup->View()->Subtree() : VisibleNodes();
-        const QRectF window({0, 1}, Screen::Instance().size());
+        const QRectF window = QRectF({}, Screen::Instance().size()).adjusted(1, 1, -1, -1);
         controls.removeIf([&](Node* node) {
             const bool isControl = node->CatchesPointer() || qobject_cast<InputField*>(node);
             return !isControl || !node->isVisible() || !window.contains(node->ScreenRect().center());
@@ -72,6 +73,14 @@ private:
         const bool isInput = qobject_cast<InputField*>(control);
         Tap(control);
         if (isInput) Type("Abcd1234");
+    }
+
+    /// By chance alone the monkey would seldom get that far.
+    void ShortcutToLobby() {
+        if (Server().IsConnected()) return;
+        UMOServer::Player.clear();
+        SignIn();
+        UMOServer::LoginServer(Server().URL());
     }
 
     void DisturbPeers() {

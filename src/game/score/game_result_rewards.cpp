@@ -52,8 +52,8 @@ Task<> GameResult::DoubleScoreBtnAction() {
 
 void GameResult::GrantDoubleScore() const {
     const SQLTransaction allOrNothing;
-    UMO::SetInt("SingleDoubleScore", UMO::GetInt("SingleDoubleScore") + 1);
-    UMO::SetInt("SingleWinPoint", UMO::GetInt("SingleWinPoint") + m_iWinPoint);
+    UMO::AddInt("SingleDoubleScore");
+    UMO::AddInt("SingleWinPoint", m_iWinPoint);
     UMO::SetBool("SingleRecordDirty", true);
     UMO::GetSinglePoint(App::g_Table.iAID[kPlayer], m_iWinPoint, false);
     UMO::HttpReportRewardEvent(false, "SingleDoubleScore");

@@ -1,6 +1,6 @@
 #include "panels/documents/doc_dialog.h"
 
-#include "engine/core/wait.h"
+#include "engine/core/frame_loop.h"
 #include "foundation/text/extensions_localization.h"
 #include "foundation/widgets/y_web_view.h"
 #include "platform/openers/privacy.h"
@@ -14,15 +14,6 @@
 REGISTER_QML_TYPE(DocDialog);
 
 using ExtensionsLocalization::SetLocalizedImage;
-
-namespace {
-
-Task<> RunNextFrame(std::function<void()> action) {
-    co_await NextFrame();
-    action();
-}
-
-}  // namespace
 
 void DocDialog::InitDoc(bool bPrivacyAgree) {
     Base()->Init();
@@ -95,5 +86,5 @@ void DocDialog::UpdateNativeUI() {
 }
 
 void DocDialog::OnDestroy() {
-    if (onDismissed) RunNextFrame(std::move(onDismissed));
+    if (onDismissed) MainThread::Post(std::move(onDismissed));
 }

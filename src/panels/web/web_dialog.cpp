@@ -1,22 +1,13 @@
 #include "panels/web/web_dialog.h"
 
 #include "engine/core/folders.h"
-#include "engine/core/wait.h"
+#include "engine/core/frame_loop.h"
 #include "foundation/popup/alert_dialog.h"
 #include "foundation/widgets/y_web_view.h"
 #include "platform/state/managers.h"
 #include "platform/web_page/extensions_umo.h"
 
 REGISTER_QML_TYPE(WebDialog);
-
-namespace {
-
-Task<> RunNextFrame(std::function<void()> action) {
-    co_await NextFrame();
-    action();
-}
-
-}  // namespace
 
 AlertDialog* WebDialog::Base() const { return GetComponent<AlertDialog>(); }
 
@@ -44,5 +35,5 @@ void WebDialog::UpdateNativeUI() {
 }
 
 void WebDialog::OnDestroy() {
-    if (onDismissed) RunNextFrame(onDismissed);
+    if (onDismissed) MainThread::Post(onDismissed);
 }

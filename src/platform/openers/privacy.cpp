@@ -17,7 +17,7 @@ Task<bool> CheckDocument(Node* parent, bool bPrivacyAgree) {
 Task<bool> UMO::CheckPrivacy(Node* parent) {
     const bool hadPolicy = co_await CheckDocument(parent, true);
     const bool hadTerms = co_await CheckAgreement(parent);
-    co_return hadPolicy&& hadTerms;
+    co_return (hadPolicy && hadTerms);
 }
 
 Task<bool> UMO::CheckAgreement(Node* parent) { return CheckDocument(parent, false); }

@@ -1,6 +1,5 @@
 #include "rules/referee/score.h"
 
-#include "foundation/util/saturate.h"
 #include "platform/player/single_player.h"
 #include "platform/settings.h"
 #include "shell/game_state.h"
@@ -10,34 +9,32 @@ namespace {
 constexpr int kPerson = 0;
 constexpr int kComputer = 1;
 
-void Count(const QString& key, int amount = 1) { UMO::SetInt(key, YUtil::Saturate(qint64{UMO::GetInt(key)} + amount)); }
-
 void CountDraw(const FinishedGame& game) {
-    Count("SingleDrawRound");
-    if (game.isRequestDrawGame) Count("SingleRequestDrawGame");
+    UMO::AddInt("SingleDrawRound");
+    if (game.isRequestDrawGame) UMO::AddInt("SingleRequestDrawGame");
 }
 
 void CountDecision(const FinishedGame& game) {
     for (const int seat : kSeats) UMO::GetSinglePoint(App::g_Table.iAID[seat], game.score[seat].total, false);
 
     const bool isWon = game.winner == kPerson;
-    Count(isWon ? "SingleWinPoint" : "SingleLosePoint", game.score[game.winner].total);
-    Count(isWon ? "SingleWinRound" : "SingleLoseRound");
-    if (!isWon && game.isRequestLose) Count("SingleRequestLose");
+    UMO::AddInt(isWon ? "SingleWinPoint" : "SingleLosePoint", game.score[game.winner].total);
+    UMO::AddInt(isWon ? "SingleWinRound" : "SingleLoseRound");
+    if (!isWon && game.isRequestLose) UMO::AddInt("SingleRequestLose");
 
-    Count("SingleWinPieceNum", int(game.player[kPerson].Hand.size()));
-    Count("SingleLosePieceNum", int(game.player[kComputer].Hand.size()));
-    Count("SingleWinPieceScore", DCPlayer::MaxLife - game.player[kComputer].Life);
-    Count("SingleLosePieceScore", DCPlayer::MaxLife - game.player[kPerson].Life);
+    UMO::AddInt("SingleWinPieceNum", int(game.player[kPerson].Hand.size()));
+    UMO::AddInt("SingleLosePieceNum", int(game.player[kComputer].Hand.size()));
+    UMO::AddInt("SingleWinPieceScore", DCPlayer::MaxLife - game.player[kComputer].Life);
+    UMO::AddInt("SingleLosePieceScore", DCPlayer::MaxLife - game.player[kPerson].Life);
 }
 
 void CountVariant() {
     switch (App::g_Table.iMode) {
-        case GameMode::Normal: Count("SingleModeNormal"); break;
-        case GameMode::ObverseContinuousEat: Count("SingleModeObvEat"); break;
-        case GameMode::ReverseContinuousEat: Count("SingleModeRevEat"); break;
+        case GameMode::Normal: UMO::AddInt("SingleModeNormal"); break;
+        case GameMode::ObverseContinuousEat: UMO::AddInt("SingleModeObvEat"); break;
+        case GameMode::ReverseContinuousEat: UMO::AddInt("SingleModeRevEat"); break;
     }
-    if (App::g_Table.isSuperChariot) Count("SingleSuperChariot");
+    if (App::g_Table.isSuperChariot) UMO::AddInt("SingleSuperChariot");
 }
 
 }  // namespace
@@ -45,10 +42,10 @@ void CountVariant() {
 void UpdateSinglePoint(const FinishedGame& game) {
     UMO::SetBool("SingleRecordDirty", true);
     if (App::g_isBattle) {
-        Count("SingleBattleRound");
+        UMO::AddInt("SingleBattleRound");
         return;
     }
     game.isDrawGame ? CountDraw(game) : CountDecision(game);
-    Count("SinglePlayTime", game.playTime);
+    UMO::AddInt("SinglePlayTime", game.playTime);
     CountVariant();
 }

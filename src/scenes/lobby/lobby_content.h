@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/view/label.h"
 #include "foundation/widgets/y_button.h"
-#include "panels/widgets/user_icon.h"
-#include "panels/widgets/user_level.h"
-#include "panels/widgets/user_point.h"
 
 class LobbyManager;
+class UserIcon;
+class UserLevel;
+class UserPoint;
 struct Instruction;
 enum class ServerEvent;
 
@@ -13,6 +14,9 @@ enum class ServerEvent;
 /// server's instructions to the game's hooks. It knows nothing of tables.
 class LobbyContent : public Component {
     Q_OBJECT
+    Q_MOC_INCLUDE("panels/widgets/user_icon.h")
+    Q_MOC_INCLUDE("panels/widgets/user_level.h")
+    Q_MOC_INCLUDE("panels/widgets/user_point.h")
 
 public:
     /// In place of a table's number: the server chooses.

@@ -43,7 +43,8 @@ Task<HttpResult> PostRecord(const WebForm& form) {
 
 /// Offline play needs no network, so a service that can't be reached is not worth a message.
 Task<bool> AcceptIfReached(HttpResult reply) {
-    co_return reply.IsSuccess&& co_await AcceptReply(reply, OnNegativeCode::Stay);
+    if (!reply.IsSuccess) co_return false;
+    co_return co_await AcceptReply(reply, OnNegativeCode::Stay);
 }
 
 }  // namespace
