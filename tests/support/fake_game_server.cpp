@@ -1,5 +1,8 @@
 #include "support/fake_game_server.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include "engine/core/frame_loop.h"
 #include "engine/net/socket_connection.h"
 #include "foundation/config/config.h"
@@ -17,10 +20,17 @@ QStringList FieldsOf(const Instruction& instruction) {
     return {fields.begin(), fields.end()};
 }
 
+/// Otherwise the ping behind a frame waits 40 ms for that frame's acknowledgement. Accepted sockets inherit the option.
+void SendWithoutDelay(const QWebSocketServer& listener) {
+    const int on = 1;
+    setsockopt(static_cast<int>(listener.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 }  // namespace
 
 FakeGameServer::FakeGameServer(Rig& rig) {
     if (!m_Listener.listen(QHostAddress::LocalHost)) throw std::runtime_error("The game server can't listen");
+    SendWithoutDelay(m_Listener);
     m_URL = m_Listener.serverUrl();
     connect(&m_Listener, &QWebSocketServer::newConnection, this, &FakeGameServer::Accept);
     connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, [this] { m_isPingDue = true; });
