@@ -76,11 +76,12 @@ TEST_F(JoiningTest, TheDialogSendsItsChoicesOnceAndOffersThemAgain) {
     Refuse();
 
     TapTable(4);
-    for (const char* choice :
-         {"Hidden chain", "Fast", "Fast", "Lobby:Observable", "Lobby:SuperChariot", "Lobby:ShowPrisoner"})
-        Tap(choice);
+    Tap(Field<QList<YButton*>>(Find<OpenDialog>(), "m_Mode")[2]);
+    Tap("UMOCommon:SessionSpeed3");
+    Tap("UMOCommon:SessionSpeed3");
+    for (const char* option : {"Lobby:Observable", "Lobby:SuperChariot", "Lobby:ShowPrisoner"}) Tap(option);
     TapNamed("Bet");
-    TapAndWait(FindLabel("500 points"));
+    TapAndWait(FindLabel(App::BetText(500)));
     Tap(Input("m_Password"));
     Type("2468");
     Tap(Input("m_Note"));

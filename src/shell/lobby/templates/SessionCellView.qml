@@ -93,11 +93,11 @@ ButtonBase {
             Picture { id: chariot; pin: Node.BottomLeft; pos: "2,3"; width: 38; height: 38 }
             Picture { id: prisoner; pin: Node.BottomLeft; pos: "44,3"; width: 38; height: 38 }
             Picture { id: observable; pin: Node.BottomLeft; pos: "86,3"; width: 38; height: 38 }
-            Picture {
+            Node {
                 pin: Node.BottomLeft; pos: "127,8"
                 width: 50; height: 28
-                solid: true; radius: 14; color: Theme.outline
 
+                Rectangle { anchors.fill: parent; radius: 14; color: Theme.outline }
                 Label { id: observableState; pos: "0,1"; width: 42; height: 28; bold: true; fontSize: 18 }
             }
             ButtonBase {
@@ -111,13 +111,11 @@ ButtonBase {
                 BodyLabel { id: note; pin: Node.Right; width: parent.width - 40; height: 34; align: Node.Left; color: Theme.softInk; fontSize: Theme.fontSmall; minFontSize: 16 }
             }
         }
-        Picture {
+        Node {
             id: mask
             anchors { fill: parent; margins: 2 }
-            solid: true
-            radius: 14
-            color: Qt.alpha(Theme.shade, 0.45)
 
+            Rectangle { anchors.fill: parent; radius: 14; color: Qt.alpha(Theme.shade, 0.45) }
             CaptionedPicture { pin: Node.Left; pos: "10,20"; angle: 10; width: 120; height: 54; sprite: "server/full"; textKey: "Lobby:Locked"; captionWidth: 88; fontSize: Theme.fontSmall }
         }
     }
