@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "support/rig.h"
+#include "support/stand_in_page.h"
 
 using AssetsTest = Rig;
 
@@ -77,7 +78,7 @@ TEST_F(AssetsTest, EveryLocalizedPictureIsDefinedOnceAndHasItsArt) {
 }
 
 TEST_F(AssetsTest, EveryTemplateCompilesAndNamesOnlyTextsAndArtThatExist) {
-    AllowWarning("You should not use it as a QML type");  // Qt WebEngine says this as it loads.
+    AllowBrowserChatter();
     const QFileInfoList templates = FilesBelow(":/src", "*.qml");
     ASSERT_FALSE(templates.isEmpty());
     for (const QFileInfo& file : templates) {

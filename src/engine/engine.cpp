@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQmlEngine>
 #include <QSurfaceFormat>
 
@@ -12,8 +13,12 @@
 #include "engine/view/screen.h"
 
 namespace {
+
 Engine* s_Instance = nullptr;
-}
+
+bool HasGraphicsCard() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty(); }
+
+}  // namespace
 
 void Engine::PrepareProcess() {
     // The frame loop paces the drawing and drives the animations, which only the basic render loop allows.
@@ -24,8 +29,12 @@ void Engine::PrepareProcess() {
     qputenv("QSG_NO_VSYNC", "1");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
 
-    // The web view needs these. Its sandbox refuses to start as root.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Without a graphics card OpenGL is emulated, and then Qt's own renderer, which redraws only what changed, does the
+    // same work with a fraction of the time and memory.
+    if (!HasGraphicsCard() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+
+    // The web view draws through the window's OpenGL, if that has any. Its sandbox refuses to start as root.
+    if (qgetenv("QT_QUICK_BACKEND") != "software") QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

@@ -30,9 +30,13 @@ void StandInPage::Load(const WebContent& content) {
     });
 }
 
-void UseRealBrowser() {
-    WebView::SetPageFactory(&BrowserPage::Make);
-    // Qt WebEngine says these as it loads.
+void AllowBrowserChatter() {
     LogWatch::Allow("You should not use it as a QML type");
     LogWatch::Allow("No suitable graphics backend found");
+    LogWatch::Allow("seems to be initialized from a plugin");
+}
+
+void UseRealBrowser() {
+    WebView::SetPageFactory(&BrowserPage::Make);
+    AllowBrowserChatter();
 }

@@ -29,3 +29,5 @@ private:
     UseRealBrowser()
 
 void UseRealBrowser();
+/// Expects the harmless warnings that Qt WebEngine gives as it loads.
+void AllowBrowserChatter();

@@ -202,8 +202,10 @@ void TableRig::PlayAnyMove() {
         TapSquare(capture.value_or(FindHint(BoardInfo::CanMove).value_or(square)));
         if (!Table()->IsMyTurn()) return;
     }
-    Tap(View<YButton>("m_RequestLoseBtn"));
-    Answer("Text:GameConfirmLose", true);
+    // Nothing can move, and it may be too early to resign. Auto-play does so at any time.
+    Tap(View<YButton>("m_AutoBtn"));
+    Step(1.1);
+    emit View<YButton>("m_AutoBtn")->OnClick();  // By now the result may cover the button.
 }
 
 bool TableRig::PlayGame() {

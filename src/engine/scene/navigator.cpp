@@ -1,5 +1,7 @@
 #include "engine/scene/navigator.h"
 
+#include <malloc.h>
+
 #include <QScopedValueRollback>
 
 #include "engine/view/screen.h"
@@ -54,6 +56,7 @@ Task<> Navigator::Change(QString scene, std::shared_ptr<TransitionHandle> transi
         if (const auto handle = weak.lock()) handle->Report(progress);
     });
     if (transition) co_await transition->End();
+    malloc_trim(0);  // The old scene's pictures are gone by now, and the allocator would keep their megabytes.
 }
 
 Node* Navigator::ActiveRoot() const {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kLargestTexture = 8192;
-constexpr qsizetype kRecentRasterBytes = 12 << 20;
+constexpr qsizetype kRecentRasterBytes = 4 << 20;
 
 /// The scene-graph side of a graphic: its alpha, with one child that is a texture or a plain rectangle.
 struct GraphicNode : QSGOpacityNode {
