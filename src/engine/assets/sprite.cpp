@@ -2,11 +2,17 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include "engine/assets/assets.h"
 
 namespace {
+
+/// From this many pixels on a drawing is worth sharing among the cores.
+constexpr int kLargePicture = 400 * 400;
+constexpr int kMostBands = 6;
 
 std::optional<QByteArray> ReadArt(const QString& key) { return Assets::Read("art/" + key + ".svg"); }
 
@@ -23,6 +29,27 @@ QSvgRenderer* Drawing(const QString& key) {
     auto* drawing = new QSvgRenderer(*source);
     recent.insert(key, drawing);
     return drawing;
+}
+
+/// Draws into the painter's image in horizontal bands, all at once. A renderer keeps state, so each band has its own.
+void RenderInBands(const QByteArray& source, const QPainter& painter, const QRectF& target) {
+    auto& image = *static_cast<QImage*>(painter.device());
+    const int bands = std::min({QThread::idealThreadCount(), kMostBands, image.height()});
+    QSemaphore done;
+    for (int i = 0; i < bands; ++i) {
+        const int top = image.height() * i / bands;
+        const int height = image.height() * (i + 1) / bands - top;
+        const QTransform transform = painter.transform() * QTransform::fromTranslate(0, -top);
+        QThreadPool::globalInstance()->start([&, height, transform, rows = image.scanLine(top)] {
+            const QSemaphoreReleaser finished(done);
+            QImage band(rows, image.width(), height, image.bytesPerLine(), image.format());
+            QPainter bandPainter(&band);
+            bandPainter.setRenderHints(painter.renderHints());
+            bandPainter.setTransform(transform);
+            QSvgRenderer(source).render(&bandPainter, target);
+        });
+    }
+    done.acquire(bands);
 }
 
 }  // namespace
@@ -42,12 +69,14 @@ QSizeF Sprite::Size() const {
 }
 
 void Sprite::Paint(QPainter& painter, const QRectF& target) const {
+    const QSize pixels = painter.transform().mapRect(target).size().toSize().expandedTo({1, 1});
     if (!m_Image.isNull()) {
         // QPainter samples four pixels at most, which makes a large photograph grainy.
-        const QSize pixels = painter.transform().mapRect(target).size().toSize().expandedTo({1, 1});
         const bool isShrunk = pixels.width() < m_Image.width();
         painter.drawImage(target,
                           isShrunk ? m_Image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : m_Image);
+    } else if (qint64{pixels.width()} * pixels.height() >= kLargePicture && Exists(m_Key)) {
+        RenderInBands(*ReadArt(m_Key), painter, target);
     } else if (QSvgRenderer* drawing = m_Key.isEmpty() ? nullptr : Drawing(m_Key)) {
         drawing->render(&painter, target);
     }

@@ -2,25 +2,33 @@
 
 #include <QCache>
 #include <QPainter>
-#include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGTexture>
 
 #include "engine/view/screen.h"
+#include "engine/view/texture_node.h"
 
 namespace {
 
 constexpr int kLargestTexture = 8192;
 constexpr qsizetype kRecentRasterBytes = 4 << 20;
+/// Blending layer upon layer loses a little alpha to rounding.
+constexpr int kNearlyOpaque = 250;
 
-/// The scene-graph side of a graphic: its alpha, with one child that is a texture or a plain rectangle.
-struct GraphicNode : QSGOpacityNode {
-    explicit GraphicNode(bool plain) : isPlain(plain) {}
-    bool isPlain;
-    std::shared_ptr<QSGTexture> texture;
-};
+std::span<QRgb> Pixels(QImage& image) {
+    return {reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)};
+}
+
+/// The renderer skips whatever lies behind a picture that has no alpha.
+void DropUnusedAlpha(QImage& image) {
+    if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) >= kNearlyOpaque; })) {
+        for (QRgb& pixel : Pixels(image)) pixel |= qRgba(0, 0, 0, 255);
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+}
 
 void Desaturate(QImage& image) {
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+    for (QRgb& pixel : Pixels(image)) {
         const int gray = qGray(pixel);
         pixel = qRgba(gray, gray, gray, qAlpha(pixel));
     }
@@ -35,7 +43,10 @@ QRectF Part(const QRectF& whole, const QRectF& fraction) {
 
 Graphic::Graphic(QQuickItem* parent) : Node(parent) {
     setFlag(ItemHasContents);
-    connect(&Screen::Instance(), &Screen::PixelScaleChanged, this, &Graphic::Repaint);
+    connect(&Screen::Instance(), &Screen::PixelScaleChanged, this, &Graphic::Refit);
+    connect(&Screen::Instance(), &Screen::ResizingEnded, this, [this] {
+        if (m_isMisfit) Repaint();
+    });
 }
 
 void Graphic::SetColor(const QColor& color) {
@@ -52,6 +63,15 @@ void Graphic::SetGrayscale(bool grayscale) {
 
 void Graphic::Repaint() {
     m_isStale = true;
+    UpdateWhenVisible();
+}
+
+void Graphic::Refit() {
+    m_isMisfit = true;
+    UpdateWhenVisible();
+}
+
+void Graphic::UpdateWhenVisible() {
     if (isVisible()) {
         update();
     } else {
@@ -72,6 +92,7 @@ QImage Graphic::Rasterize(qreal pixelsPerUnit) const {
     Paint(painter);
     painter.end();
     if (m_isGrayscale) Desaturate(image);
+    DropUnusedAlpha(image);
     return image;
 }
 
@@ -82,8 +103,7 @@ qreal Graphic::PixelsPerUnit() const {
     return shown > usual * 1.15 ? usual * 2 : usual;
 }
 
-std::shared_ptr<QSGTexture> Graphic::Texture() const {
-    const qreal pixelsPerUnit = PixelsPerUnit();
+std::shared_ptr<QSGTexture> Graphic::Texture(qreal pixelsPerUnit) const {
     const auto upload = [this](const QImage& image) {
         return std::shared_ptr<QSGTexture>(window()->createTextureFromImage(image));
     };
@@ -105,36 +125,41 @@ std::shared_ptr<QSGTexture> Graphic::Texture() const {
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    std::unique_ptr<GraphicNode> node(static_cast<GraphicNode*>(old));
+    std::unique_ptr<QSGNode> node(old);
     if (!isVisible()) {  // Much of a template is never shown; it is painted when it is.
         m_isUpdateDeferred = true;
         return node.release();
     }
-    const QRectF area = Part(PaintedArea(), ShownFraction());
-    if (area.isEmpty() || m_Color.alpha() == 0) return nullptr;
+    if (Part(PaintedArea(), ShownFraction()).isEmpty() || m_Color.alpha() == 0) return nullptr;
 
-    if (!node || node->isPlain != IsPlainColor()) {
-        node = std::make_unique<GraphicNode>(IsPlainColor());
-        node->appendChildNode(node->isPlain ? static_cast<QSGNode*>(window()->createRectangleNode())
-                                            : window()->createImageNode());
+    const bool wasPlain = !dynamic_cast<TextureNode*>(old);
+    if (!old || wasPlain != IsPlainColor()) {
+        node.reset(IsPlainColor() ? static_cast<QSGNode*>(window()->createRectangleNode()) : new TextureNode(window()));
+        m_isStale = true;
     }
-    node->setOpacity(m_Color.alphaF());
-    if (node->isPlain) {
-        auto* fill = static_cast<QSGRectangleNode*>(node->firstChild());
-        fill->setRect(area);
-        fill->setColor(QColor(m_Color.rgb()));
+    if (IsPlainColor()) {
+        auto& fill = static_cast<QSGRectangleNode&>(*node);
+        fill.setRect(Part(PaintedArea(), ShownFraction()));
+        fill.setColor(m_Color);
     } else {
-        auto* image = static_cast<QSGImageNode*>(node->firstChild());
-        if (std::exchange(m_isStale, false) || !node->texture) {
-            const auto texture = Texture();
-            image->setTexture(texture.get());
-            node->texture = texture;
-        }
-        image->setFiltering(QSGTexture::Linear);
-        image->setRect(area);
-        image->setSourceRect(Part(QRectF({}, node->texture->textureSize()), ShownFraction()));
+        ShowTexture(static_cast<TextureNode&>(*node));
     }
     return node.release();
+}
+
+void Graphic::ShowTexture(TextureNode& node) {
+    // While the window's edge is being dragged the old texture is stretched.
+    if (m_isStale || (m_isMisfit && !Screen::Instance().IsResizing())) {
+        m_isStale = m_isMisfit = false;
+        m_fPixelsPerUnit = PixelsPerUnit();
+        node.SetTexture(Texture(m_fPixelsPerUnit));
+    }
+    // The texture's size was rounded. Shown at just that size, it needs no filtering.
+    QRectF area = PaintedArea();
+    const QSizeF pixels = node.TextureSize();
+    if (pixels == (area.size() * m_fPixelsPerUnit).toSize()) area.setSize(pixels / m_fPixelsPerUnit);
+    node.Place(Part(QRectF({}, pixels), ShownFraction()), Part(area, ShownFraction()));
+    node.setOpacity(m_Color.alphaF());
 }
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -144,5 +169,5 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
     Node::geometryChange(now, before);
-    if (now.size() != before.size()) Repaint();
+    if (now.size() != before.size()) Refit();
 }

@@ -5,6 +5,7 @@
 #include "engine/view/node.h"
 
 class QPainter;
+class TextureNode;
 
 /// A node that paints itself once into a texture at the screen's resolution, so that it is sharp in any window and
 /// looks the same under OpenGL and the software renderer.
@@ -46,11 +47,17 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    /// The texture still has the right look, but no longer the right size.
+    void Refit();
+    void UpdateWhenVisible();
     qreal PixelsPerUnit() const;
-    std::shared_ptr<QSGTexture> Texture() const;
+    std::shared_ptr<QSGTexture> Texture(qreal pixelsPerUnit) const;
+    void ShowTexture(TextureNode& node);
 
     QColor m_Color = Qt::white;
+    qreal m_fPixelsPerUnit = 1;
     bool m_isGrayscale = false;
     bool m_isStale = true;
+    bool m_isMisfit = false;
     bool m_isUpdateDeferred = false;
 };

@@ -7,8 +7,13 @@
 #include "engine/view/node.h"
 
 namespace {
+
+/// Seconds that the size must hold for a resize to be over.
+constexpr double kResizePause = 0.2;
+
 Screen* s_Instance = nullptr;
-}
+
+}  // namespace
 
 Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new Node(contentItem())) {
     s_Instance = this;
@@ -25,7 +30,7 @@ Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new No
         const bool isPaused = state == Qt::WindowMinimized;
         if (std::exchange(m_isPaused, isPaused) != isPaused) emit ApplicationPause(isPaused);
     });
-    connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, [this] { m_KeysDown.clear(); });
+    connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, &Screen::EndFrame);
 }
 
 Screen::~Screen() { s_Instance = nullptr; }
@@ -57,6 +62,18 @@ bool Screen::event(QEvent* event) {
         if (!press->isAutoRepeat()) m_KeysDown += key == Qt::Key_Back ? Qt::Key_Escape : key;
     }
     return QQuickWindow::event(event);
+}
+
+void Screen::resizeEvent(QResizeEvent* event) {
+    QQuickWindow::resizeEvent(event);
+    if (!isExposed()) return;
+    m_isResizing = Time::Unscaled() < m_fSettlesAt;
+    m_fSettlesAt = Time::Unscaled() + kResizePause;
+}
+
+void Screen::EndFrame() {
+    m_KeysDown.clear();
+    if (Time::Unscaled() >= m_fSettlesAt && std::exchange(m_isResizing, false)) emit ResizingEnded();
 }
 
 void Screen::Refit() {

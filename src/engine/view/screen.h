@@ -34,6 +34,8 @@ public:
 
     /// Device pixels per canvas unit.
     qreal PixelScale() const { return m_fPixelScale; }
+    /// The size has changed more than once just now, as when the user drags an edge.
+    bool IsResizing() const { return m_isResizing; }
     qreal RefreshRate() const;
     Orientation CurrentOrientation() const;
     RotationPolicy Rotation;
@@ -48,19 +50,24 @@ public:
 
 signals:
     void PixelScaleChanged();
+    void ResizingEnded();
     /// The window was minimized, or came back.
     void ApplicationPause(bool isPaused);
     void ApplicationFocus(bool hasFocus);
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Refit();
+    void EndFrame();
 
     Node* m_SceneRoot;
     Node* m_PersistentRoot;
     qreal m_fPixelScale = 1;
+    double m_fSettlesAt = 0;
+    bool m_isResizing = false;
     bool m_isPaused = false;
     QMarginsF m_UnsafeMargins;
     QList<Qt::Key> m_KeysDown;
