@@ -16,11 +16,11 @@ std::array<int, 4> Cuts(int length, qreal before, qreal after) {
     return {0, qRound(before * squeeze), length - qRound(after * squeeze), length};
 }
 
-void Tint(QPainter& painter, const QColor& color) {
+void Tint(QPainter& painter, QRgb color) {
     auto& image = *static_cast<QImage*>(painter.device());
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
-        pixel = qRgba(qRed(pixel) * color.red() / 255, qGreen(pixel) * color.green() / 255,
-                      qBlue(pixel) * color.blue() / 255, qAlpha(pixel));
+        pixel = qRgba(qRed(pixel) * qRed(color) / 255, qGreen(pixel) * qGreen(color) / 255,
+                      qBlue(pixel) * qBlue(color) / 255, qAlpha(pixel));
     }
 }
 
@@ -100,7 +100,7 @@ void Picture::Paint(QPainter& painter) const {
         PaintSliced(painter);
     }
     if (m_fRadius > 0) CutCorners(painter, PaintedArea(), m_fRadius);
-    if (Color().rgb() != QColor(Qt::white).rgb()) Tint(painter, Color());
+    if (Color().rgb() != QColor(Qt::white).rgb()) Tint(painter, Color().rgb());
 }
 
 void Picture::PaintSliced(QPainter& painter) const {

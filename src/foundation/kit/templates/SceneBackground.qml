@@ -9,6 +9,6 @@ Picture {
     pin: Node.Fill
     sprite: "bg/evening"
     fit: Picture.Cover
-
-    Picture { pin: Node.Fill; solid: true; color: Qt.alpha(Theme.shade, parent.dim) }
+    // A tint is painted in once; a veil would be blended over the whole window in every frame.
+    color: Qt.tint("white", Qt.alpha(Theme.shade, dim))
 }
