@@ -1,5 +1,7 @@
 #include "engine/controls/scroll_view.h"
 
+#include <QSGRectangleNode>
+
 #include "engine/assets/qml_types.h"
 #include "engine/core/frame_loop.h"
 #include "engine/tween/tweens.h"
@@ -15,10 +17,30 @@ constexpr double kFlingSeconds = 0.7;
 /// A pointer that rests this long before it lets go does not fling.
 constexpr double kRestSeconds = 0.08;
 
+/// Invisible, but changed whenever the list moves. The software renderer then redraws one rectangle, which is much
+/// quicker than the ragged outline of the cells.
+class Backdrop : public QQuickItem {
+public:
+    explicit Backdrop(ScrollView* view) : QQuickItem(view) {
+        setFlag(ItemHasContents);
+        connect(view, &ScrollView::scrolled, this, &QQuickItem::update);
+    }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) override {
+        auto* fill = old ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
+        fill->setColor(Qt::transparent);
+        fill->setRect(parentItem()->boundingRect());
+        fill->markDirty(QSGNode::DirtyMaterial);
+        return fill;
+    }
+};
+
 }  // namespace
 
 ScrollView::ScrollView(QQuickItem* parent) : Node(parent), m_Content(new Node(this)) {
     setClip(true);
+    new Backdrop(this);
     SetCatchesPointer(true);
     setFiltersChildMouseEvents(true);
     connect(this, &ScrollView::horizontalChanged, this, &ScrollView::Refit);
