@@ -10,7 +10,7 @@ Node {
         m_Info: info
         goMenuItem: MenuEntry {
             size: 92
-            title.width: 164
+            title.width: 152
             title.fontSize: 22
 
             GameMenuItem {
@@ -27,9 +27,12 @@ Node {
         height: 330
 
         // Its lower frame lies below the edge of the screen.
-        Panel { pin: Node.Top; width: 1240; height: 420; dark: true; catchesPointer: true }
+        Node {
+            pin: Node.Fill; clip: true
+            Panel { pin: Node.Top; width: 1240; height: 420; dark: true; catchesPointer: true }
+        }
         TableIconView { id: table; pivot: "0,0.5"; pos: "0,84"; width: 88 }
-        OutlinedLabel { id: info; pivot: "0,0.5"; pos: "0,84"; width: 1040; height: 84; align: Node.Left }
+        OutlinedLabel { id: info; pivot: "0,0.5"; pos: "0,84"; width: Math.min(implicitWidth, 1040); height: 84; align: Node.Left }
         Picture { pos: "0,22"; width: 700; height: 16; sprite: "ui/divider" }
         IconButton { id: back; objectName: "Close"; pin: Node.Top; pos: "600,16"; size: 72; tone: "red"; icon: "icon/close" }
     }

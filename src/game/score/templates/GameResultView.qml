@@ -61,7 +61,7 @@ Node {
         Well { dark: true; pin: Node.BottomLeft; pos: "761,257"; width: 187; height: 170 }
         Well { dark: true; pin: Node.BottomLeft; pos: "761,62"; width: 187; height: 160 }
 
-        Node { pos: "0,70"; Picture { id: light; width: 250; height: 250; sprite: "ui/rays" } }
+        Node { pos: "0,70"; Picture { id: light; width: 190; height: 190; sprite: "ui/rays" } }
         ScoreRow { id: upper; pos: "133,341" }
         ScoreRow { id: lower; pos: "133,143" }
         Node { pos: "0,142"; Picture { id: crown; width: 72; height: 60; sprite: "score/crown" } }
