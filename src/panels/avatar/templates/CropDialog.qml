@@ -6,9 +6,7 @@ DialogFrame {
 
     component Shade: Picture { solid: true; color: Qt.alpha(Theme.shade, 0.65) }
     component Handle: Picture {
-        property point corner
-
-        anchorMin: corner; anchorMax: corner; pivot: "0.5,0.5"
+        pivot: "0.5,0.5"
         width: 34; height: 34
         sprite: "ui/button_round_gold"
     }
@@ -60,10 +58,10 @@ DialogFrame {
                     color: "transparent"
                     border { color: Qt.alpha(Theme.cream, 0.7); width: 2 }
                 }
-                Handle { corner: "0,0" }
-                Handle { corner: "0,1" }
-                Handle { corner: "1,0" }
-                Handle { corner: "1,1" }
+                Handle { pin: Node.BottomLeft }
+                Handle { pin: Node.TopLeft }
+                Handle { pin: Node.BottomRight }
+                Handle { pin: Node.TopRight }
             }
         }
     }
