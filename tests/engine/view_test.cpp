@@ -25,6 +25,18 @@ TEST_F(ViewTest, NodesArePlacedWithYUpOnACanvasThatFitsTheWindow) {
     EXPECT_EQ(corner->ScreenRect(), QRectF(2890, 680, 100, 50));
 }
 
+TEST_F(ViewTest, AnchorsThatMeetKeepTheSizeAndAnchorsThatLieApartStretch) {
+    const Node* parent = Make(R"(Node {
+        width: 200; height: 100
+        Node { width: 34; height: 34; anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0) }
+        Node { width: 34; height: 34; anchorMax: Qt.point(1, 1); anchorMin: Qt.point(1, 1) }
+        Node { height: 34; anchorMin: "0,0"; anchorMax: "0.5,0" }
+    })");
+    EXPECT_EQ(parent->childItems()[0]->size(), QSizeF(34, 34));
+    EXPECT_EQ(parent->childItems()[1]->size(), QSizeF(34, 34));
+    EXPECT_EQ(parent->childItems()[2]->size(), QSizeF(100, 34));
+}
+
 TEST_F(ViewTest, AComponentFollowsTheLifeOfItsNode) {
     const int nodesBefore = (OpenBlankScene(), Node::LiveCount());
     Node* node = Make("Node { Probe { m_Parts: [a, b] } Picture { id: a } Picture { id: b } }");

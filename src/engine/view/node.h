@@ -134,6 +134,7 @@ signals:
     void poseChanged();
 
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void mousePressEvent(QMouseEvent* event) override;

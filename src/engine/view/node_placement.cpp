@@ -93,6 +93,11 @@ QRectF Node::ScreenRect() const {
     return {FlipScreen(inWindow.bottomLeft()), inWindow.size()};
 }
 
+void Node::componentComplete() {
+    QQuickItem::componentComplete();
+    Place();
+}
+
 void Node::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size()) Place();
@@ -120,7 +125,8 @@ void Node::Place() {
     if (!m_isPlaced) return;
 
     // An axis whose anchors lie apart takes its size from the parent. A new size comes back here.
-    const QPointF span = m_AnchorMax - m_AnchorMin;
+    // A template sets the two anchors one by one, so until it is complete they may lie apart by accident.
+    const QPointF span = isComponentComplete() || m_Pin == Fill ? m_AnchorMax - m_AnchorMin : QPointF();
     if (span.x() > 0) setWidth(span.x() * ParentSize().width());
     if (span.y() > 0) setHeight(span.y() * ParentSize().height());
 

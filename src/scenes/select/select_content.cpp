@@ -1,6 +1,7 @@
 #include "scenes/select/select_content.h"
 
 #include "engine/assets/qml_types.h"
+#include "panels/member/member_panel.h"
 #include "panels/menu/menu_panel.h"
 #include "panels/widgets/user_icon.h"
 #include "panels/widgets/user_level.h"
@@ -94,10 +95,10 @@ void SelectContent::WireButtons() {
     const auto opensMember = [this](const YButton* button, int tag) {
         connect(button, &YButton::OnClick, this, [this, tag] { MemberBtnAction(tag); });
     };
-    opensMember(m_InfoBtn, kProfileTag);
-    opensMember(m_NicknameBtn, kAccountTag);
-    opensMember(m_Icon->Button(), kRoleTag);
-    opensMember(m_ChangeBtn, kRoleTag);
+    opensMember(m_InfoBtn, MemberPanel::Profile);
+    opensMember(m_NicknameBtn, MemberPanel::Account);
+    opensMember(m_Icon->Button(), MemberPanel::Roles);
+    opensMember(m_ChangeBtn, MemberPanel::Roles);
     connect(m_Menu, &YButton::OnClick, this, &SelectContent::MenuBtnAction);
     connect(m_RoleBtn, &YButton::OnClick, this, &SelectContent::RoleBtnAction);
     connect(m_HideServerBtn, &YButton::OnClick, this, &SelectContent::HideServer);

@@ -35,12 +35,6 @@ class SelectContent : public Component {
     Q_MOC_INCLUDE("panels/widgets/user_point.h")
 
 public:
-    /// The member centre's tabs.
-    static constexpr int kProfileTag = 0;
-    static constexpr int kRecordTag = 1;
-    static constexpr int kRoleTag = 2;
-    static constexpr int kAccountTag = 3;
-
     /// Set by the game, which places the offline buttons in the layer that it is given.
     std::function<void(Node* layer)> OnInitSingleButtons;
     /// The offline ranking button, for the game to place.
