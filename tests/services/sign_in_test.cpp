@@ -141,6 +141,12 @@ TEST_F(PhoneSignIn, TheFirstLinkEndsABrowserSignIn) {
     const auto link = [&](const QString& members, int age = 0) {
         return ScriptedBrowser::ReturnLink(phone.browser.pages.rbegin()[age], members);
     };
+    // Members given as bytes, which need not be UTF-8.
+    const auto brokenText = [&](const QByteArray& members) {
+        const QByteArray session = phone.browser.pages.last().section("&session=", 1).toUtf8();
+        const QByteArray json = R"({"session": ")" + session + "\", " + members + '}';
+        return "darkchess://signin?" + QString::fromLatin1(QUrl::toPercentEncoding(json.toBase64()));
+    };
     const QString signedIn = R"("result": 1, "data1": "~~~~~~", "data2": "棋", "data3": 3)";
     const std::pair<std::function<QString()>, QString> cases[] = {
         {[&] { return link(signedIn); }, "1|~~~~~~|棋|3"},
@@ -152,6 +158,7 @@ TEST_F(PhoneSignIn, TheFirstLinkEndsABrowserSignIn) {
         {[&] { return link(R"("result": "5", "data1": "a")"); }, "-1|a||"},
         {[&] { return link("not JSON"); }, "-1|||"},
         {[] { return "darkchess://signin?e30%3D"; }, "-1|||"},
+        {[&] { return brokenText("\"result\": 1, \"data1\": \"a\xff\""); }, "-1|||"},
     };
     for (const auto& [makeLink, answer] : cases) {
         StartBrowser();

@@ -1,5 +1,6 @@
 #include "services/signin/sign_in_oauth_manager.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 #include <QUuid>
 
@@ -56,7 +57,11 @@ Json ReadAnswer(const QString& link) {
     const QStringList pieces = link.split('?');
     if (pieces.size() != 2) return {};
     const auto bytes = YUtil::FromBase64(QUrl::fromPercentEncoding(pieces[1].toUtf8().replace('+', ' ')));
-    return bytes ? ParseJson(QString::fromUtf8(*bytes)).value_or(Json()) : Json();
+    if (!bytes) return {};
+    // A broken byte would reach the service as a different account name.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(*bytes);
+    return utf8.hasError() ? Json() : ParseJson(text).value_or(Json());
 }
 
 }  // namespace
