@@ -148,8 +148,11 @@ Task<> UploadRole::IdleHead() {
 
 Task<> UploadRole::IdleHands() {
     for (;;) {
-        const double angle = RandomSign() * Random::Range(10.0, 40.0);
-        co_await Delay(Random::Range(0.5, 3.0));
+        // Drawn one by one, in this order, so that a seeded run repeats itself.
+        const int sign = RandomSign();
+        const double pause = Random::Range(0.5, 3.0);
+        const double angle = sign * Random::Range(10.0, 40.0);
+        co_await Delay(pause);
         co_await Tween::Sequence(this)
             .Append(Swing(AtAngle(m_ImageLeftHand[kHanging], 0), angle, 0.5, 0.4))
             .Join(Swing(AtAngle(m_ImageRightHand[kHanging], 0), -angle, 0.5, 0.4));
