@@ -94,6 +94,8 @@ void DCCore::StartPlay(int first) {
 
 /// Hands out the turn, and plays on until it is a person's.
 void DCCore::CheckAIPlay() {
+    // Nobody's turn: the game is over, and there is nobody to hand it to.
+    if (Token == kNobody || TableState != State::Play) return;
     // One table on screen acts for both people: it always takes the seat that is to move.
     if (App::g_isBattle) UMO::g_iPosition = Token;
     SendToken();
