@@ -1,5 +1,6 @@
 #include "foundation/net/instruction_code.h"
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -29,9 +30,11 @@ QByteArray Masked(QByteArray bytes) {
 }  // namespace
 
 QString YUtilNetwork::InsBin2Text(int ins) {
-    QString text("");
-    for (; ins > 0; ins /= kBase) text.prepend(LastDigit(ins));
-    return text;
+    // Every instruction that is built passes through here, so the digits are gathered first and the text is made once.
+    std::array<QChar, kLongestCode> digits;
+    auto first = digits.end();
+    for (; ins > 0; ins /= kBase) *--first = LastDigit(ins);
+    return QString(first, digits.end() - first);
 }
 
 int YUtilNetwork::InsText2Bin(const QString& ins) {
