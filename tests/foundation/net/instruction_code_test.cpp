@@ -13,6 +13,13 @@ TEST(InstructionCodeTest, CodesAreWrittenInBase95) {
         EXPECT_EQ(InsBin2Text(code), text);
         EXPECT_EQ(InsText2Bin(text), code);
     }
+    // A power of 95 is a one and zeros; the number before it is all top digits.
+    int place = 1;
+    for (int zeros = 1; zeros <= 4; ++zeros) {
+        place *= 95;
+        EXPECT_EQ(InsBin2Text(place), '!' + QString(zeros, ' '));
+        EXPECT_EQ(InsBin2Text(place - 1), QString(zeros, '~'));
+    }
     EXPECT_EQ(InsBin2Text(-5), "");
     EXPECT_EQ(InsText2Bin(InsBin2Text(INT_MAX)), INT_MAX);
     EXPECT_EQ(InsText2Bin("!     "), -1);
