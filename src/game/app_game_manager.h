@@ -352,7 +352,8 @@ private:
     bool m_isContinuousEat = false;
     /// The present step of the chain has been quit already.
     bool m_isQuitEatSent = false;
-    Chase m_Chase;
+    /// Each seat's chase, for the hints. Only the own seat's is kept, and both when two people share the device.
+    PerSeat<Chase> m_Chase;
 
     int m_iCountdown = 0;
     /// The own draw offer waits for its answer: the countdown stands still and taps are ignored.

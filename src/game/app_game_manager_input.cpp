@@ -46,7 +46,7 @@ void AppGameManager::SelectPiece(DCPoint square) {
     m_PieceSelected->SetVisible(true);
 
     Hints hints;
-    DCAI::SetBoardState(m_Piece, MySide(), square, m_Chase, m_iSameTargetLimit, hints);
+    DCAI::SetBoardState(m_Piece, MySide(), square, m_Chase[UMO::g_iPosition], m_iSameTargetLimit, hints);
     if (App::g_Table.iMode == GameMode::ReverseContinuousEat) {
         DCAI::SetContinuousEatBoardState(m_Piece, MySide(), square, hints);
     }

@@ -77,11 +77,12 @@ Task<> AppGameManager::PlayAction(int position, DCAction action, DCPoint source,
     const DCPoint square = action == DCAction::Open ? source : target;
     MarkLastMove(position, square);
 
-    if (position != UMO::g_iPosition) co_return;
+    // With two people on one device the referee has handed the own seat to the next player already.
+    if (position != UMO::g_iPosition && !App::g_isBattle) co_return;
     if (action == DCAction::Move) {
-        m_Chase.RecordMove(m_Piece, MySide(), square);
+        m_Chase[position].RecordMove(m_Piece, {m_iColor[position], App::g_Table.isSuperChariot}, square);
     } else {
-        m_Chase.Restart(*m_Piece[square]);
+        m_Chase[position].Restart(*m_Piece[square]);
     }
 }
 

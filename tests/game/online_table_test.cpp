@@ -177,6 +177,30 @@ TEST_F(OnlineTableTest, TheLastStepOfAnEndlessChaseIsBlocked) {
     EXPECT_TRUE(Table()->IsMyTurn());
 }
 
+// Two people on one device: the referee hands the own seat to the next player before the table plays a move back.
+TEST_F(OnlineTableTest, EitherPersonOnOneDeviceIsWarnedOfAnEndlessChase) {
+    ConnectToServer();
+    UMO::SetInt("SameTargetLimit", 3);
+    JoinGame();
+    App::g_isBattle = true;
+    DCPoint hunter = kGuard;
+    DCPoint prey = kHorse;
+    const auto act = [&](int position, DCPoint& piece, DCPoint to) {
+        UMO::g_iPosition = 1 - position;
+        Act(position, DCAction::Move, std::exchange(piece, to), to);
+    };
+    for (int round = 0; round < 2; ++round) {
+        act(0, prey, {3, 4});
+        act(1, hunter, {3, 3});
+        act(0, prey, {2, 4});
+        act(1, hunter, {2, 3});
+    }
+    act(0, prey, {3, 4});
+    Deliver(GAME_BROADCAST_TOKEN, 1);
+    TapSquare(hunter);
+    EXPECT_EQ(ShownHints()[kFree], BoardInfo::CannotMove);
+}
+
 TEST_F(OnlineTableTest, AChainOffersOnlyCapturesUntilItIsQuit) {
     StartChain();
     EXPECT_EQ(Server().Last(GAME_BROADCAST_CONTINUOUSEAT), (QStringList{"1", "2", "35", "36"}));
