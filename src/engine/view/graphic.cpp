@@ -85,12 +85,16 @@ QImage Graphic::Rasterize(qreal pixelsPerUnit) const {
     QImage image(pixels.expandedTo({1, 1}).boundedTo({kLargestTexture, kLargestTexture}),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(image.width() / area.width(), image.height() / area.height());
-    painter.translate(-area.topLeft());
-    Paint(painter);
-    painter.end();
+    {
+        // An image keeps the engine that painted it, and with it the buffers of the largest path, for as long as it
+        // lives. The texture lives long, so it is painted through a view of its pixels that takes the engine along.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(image.width() / area.width(), image.height() / area.height());
+        painter.translate(-area.topLeft());
+        Paint(painter);
+    }
     if (m_isGrayscale) Desaturate(image);
     DropUnusedAlpha(image);
     return image;
@@ -126,9 +130,10 @@ std::shared_ptr<QSGTexture> Graphic::Texture(qreal pixelsPerUnit) const {
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     std::unique_ptr<QSGNode> node(old);
-    if (!isVisible()) {  // Much of a template is never shown; it is painted when it is.
+    if (!isVisible()) {
+        // Much of a template is never shown; it is painted when it is. What is hidden gives its texture back.
         m_isUpdateDeferred = true;
-        return node.release();
+        return nullptr;
     }
     if (Part(PaintedArea(), ShownFraction()).isEmpty() || m_Color.alpha() == 0) return nullptr;
 
@@ -163,7 +168,7 @@ void Graphic::ShowTexture(TextureNode& node) {
 }
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(m_isUpdateDeferred, false)) update();
+    if (change == ItemVisibleHasChanged && (!data.boolValue || std::exchange(m_isUpdateDeferred, false))) update();
     Node::itemChange(change, data);
 }
 
