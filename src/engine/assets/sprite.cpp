@@ -16,40 +16,56 @@ constexpr int kMostBands = 6;
 
 std::optional<QByteArray> ReadArt(const QString& key) { return Assets::Read("art/" + key + ".svg"); }
 
-/// Valid until the next call. A drawing is parsed once for its size and again used for its first raster soon after,
-/// so a few recent ones are enough.
-QSvgRenderer* Drawing(const QString& key) {
-    static QCache<QString, QSvgRenderer> recent(48);
-    if (QSvgRenderer* drawing = recent.object(key)) return drawing;
+/// Parsed drawings whose size was asked for: most are painted soon after. One that has painted keeps every path that
+/// it flattened, which can take more memory than its picture, so it is not kept after painting.
+QCache<QString, QSvgRenderer>& Measured() {
+    static QCache<QString, QSvgRenderer> measured(48);
+    return measured;
+}
+
+std::unique_ptr<QSvgRenderer> Parse(const QString& key) {
     const auto source = ReadArt(key);
     if (!source) {
         qWarning("There is no art %s", qPrintable(key));
         return nullptr;
     }
-    auto* drawing = new QSvgRenderer(*source);
-    recent.insert(key, drawing);
-    return drawing;
+    return std::make_unique<QSvgRenderer>(*source);
 }
 
-/// Draws into the painter's image in horizontal bands, all at once. A renderer keeps state, so each band has its own.
+/// The threads that paint large art beside the calling one. Each thread that allocates gets a heap of its own, which
+/// it keeps, so there are no more of them than there are bands.
+QThreadPool& Painters() {
+    static QThreadPool* const pool = [] {
+        auto* painters = new QThreadPool;
+        painters->setMaxThreadCount(std::max(1, std::min(QThread::idealThreadCount(), kMostBands) - 1));
+        return painters;
+    }();
+    return *pool;
+}
+
+/// Draws into the painter's image in horizontal bands, all at once, the last one on the calling thread. A renderer
+/// keeps state, so each band has its own.
 void RenderInBands(const QByteArray& source, const QPainter& painter, const QRectF& target) {
     auto& image = *static_cast<QImage*>(painter.device());
-    const int bands = std::min({QThread::idealThreadCount(), kMostBands, image.height()});
-    QSemaphore done;
-    for (int i = 0; i < bands; ++i) {
+    const int bands = std::min(Painters().maxThreadCount() + 1, image.height());
+    const auto paintBand = [&](int i) {
         const int top = image.height() * i / bands;
-        const int height = image.height() * (i + 1) / bands - top;
-        const QTransform transform = painter.transform() * QTransform::fromTranslate(0, -top);
-        QThreadPool::globalInstance()->start([&, height, transform, rows = image.scanLine(top)] {
+        QImage band(image.scanLine(top), image.width(), image.height() * (i + 1) / bands - top, image.bytesPerLine(),
+                    image.format());
+        QPainter bandPainter(&band);
+        bandPainter.setRenderHints(painter.renderHints());
+        bandPainter.setTransform(painter.transform() * QTransform::fromTranslate(0, -top));
+        QSvgRenderer(source).render(&bandPainter, target);
+    };
+    QSemaphore done;
+    for (int i = 0; i < bands - 1; ++i) {
+        Painters().start([&, i] {
             const QSemaphoreReleaser finished(done);
-            QImage band(rows, image.width(), height, image.bytesPerLine(), image.format());
-            QPainter bandPainter(&band);
-            bandPainter.setRenderHints(painter.renderHints());
-            bandPainter.setTransform(transform);
-            QSvgRenderer(source).render(&bandPainter, target);
+            paintBand(i);
         });
     }
-    done.acquire(bands);
+    paintBand(bands - 1);
+    done.acquire(bands - 1);
 }
 
 }  // namespace
@@ -62,8 +78,9 @@ QSizeF Sprite::Size() const {
     if (m_Key.isEmpty()) return m_Image.size();
     static QHash<QString, QSizeF> sizes;
     if (!sizes.contains(m_Key)) {
-        const QSvgRenderer* drawing = Drawing(m_Key);
+        std::unique_ptr<QSvgRenderer> drawing = Parse(m_Key);
         sizes.insert(m_Key, drawing ? drawing->defaultSize() : QSizeF(0, 0));
+        if (drawing) Measured().insert(m_Key, drawing.release());
     }
     return sizes.value(m_Key);
 }
@@ -77,8 +94,10 @@ void Sprite::Paint(QPainter& painter, const QRectF& target) const {
                           isShrunk ? m_Image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : m_Image);
     } else if (qint64{pixels.width()} * pixels.height() >= kLargePicture && Exists(m_Key)) {
         RenderInBands(*ReadArt(m_Key), painter, target);
-    } else if (QSvgRenderer* drawing = m_Key.isEmpty() ? nullptr : Drawing(m_Key)) {
-        drawing->render(&painter, target);
+    } else if (!m_Key.isEmpty()) {
+        const std::unique_ptr<QSvgRenderer> drawing =
+            Measured().contains(m_Key) ? std::unique_ptr<QSvgRenderer>(Measured().take(m_Key)) : Parse(m_Key);
+        if (drawing) drawing->render(&painter, target);
     }
 }
 
