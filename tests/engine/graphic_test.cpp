@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/view/texture_node.h"
 #include "support/rig.h"
 
 using GraphicTest = Rig;
@@ -20,6 +21,24 @@ TEST_F(GraphicTest, APictureIsStretchedWhileTheWindowIsDraggedAndSharpAfterwards
     EXPECT_FALSE(Grab() == sharp);
     Step(1);
     EXPECT_TRUE(Grab() == sharp);
+}
+
+TEST_F(GraphicTest, WhatIsHiddenGivesItsTextureBackAndLooksTheSameShownAgain) {
+    Node* group = Make(R"(Node {
+        pin: Node.Fill
+        Picture { sprite: "logo/logo"; pin: Node.Center }
+        Label { text: "Dark Chess"; fontSize: 40; pin: Node.Bottom }
+    })");
+    Step(1);
+    const QImage shown = Grab();
+    const int textures = TextureNode::LiveCount();
+
+    group->SetActive(false);
+    Grab();
+    EXPECT_EQ(TextureNode::LiveCount(), textures - 2);
+    group->SetActive(true);
+    EXPECT_TRUE(Grab() == shown);
+    EXPECT_EQ(TextureNode::LiveCount(), textures);
 }
 
 TEST_F(GraphicTest, LargeArtShowsNoSeams) {

@@ -8,13 +8,20 @@ namespace {
 /// A picture that misses its texture's size by less than this many pixels looks the same unfiltered.
 constexpr qreal kUnseenStretch = 0.05;
 
+int s_iLiveCount = 0;
+
 }  // namespace
 
 TextureNode::TextureNode(QQuickWindow* window) : m_Window(window), m_Image(window->createImageNode()) {
+    ++s_iLiveCount;
     m_Image->setFiltering(QSGTexture::Linear);
     appendChildNode(m_Image);
     setFlag(UsePreprocess, window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
 }
+
+TextureNode::~TextureNode() { --s_iLiveCount; }
+
+int TextureNode::LiveCount() { return s_iLiveCount; }
 
 void TextureNode::SetTexture(std::shared_ptr<QSGTexture> texture) {
     m_Image->setTexture(texture.get());

@@ -12,6 +12,9 @@ class QSGTexture;
 class TextureNode : public QSGOpacityNode {
 public:
     explicit TextureNode(QQuickWindow* window);
+    ~TextureNode() override;
+    /// Each holds one texture.
+    static int LiveCount();
 
     void SetTexture(std::shared_ptr<QSGTexture> texture);
     QSize TextureSize() const;
