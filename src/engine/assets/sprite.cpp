@@ -93,6 +93,7 @@ void Sprite::Paint(QPainter& painter, const QRectF& target) const {
         painter.drawImage(target,
                           isShrunk ? m_Image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : m_Image);
     } else if (qint64{pixels.width()} * pixels.height() >= kLargePicture && Exists(m_Key)) {
+        Measured().remove(m_Key);  // Each band parses its own.
         RenderInBands(*ReadArt(m_Key), painter, target);
     } else if (!m_Key.isEmpty()) {
         const std::unique_ptr<QSvgRenderer> drawing =
