@@ -15,7 +15,6 @@ public:
         }
         return s_Instance;
     }
-    static void SetInstance(T* instance) { s_Instance = instance; }
     static bool HasInstance() { return s_Instance != nullptr; }
 
 protected:

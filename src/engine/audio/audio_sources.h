@@ -20,7 +20,6 @@ public:
     /// The track that was played last, also after its end.
     const AudioClip& Clip() const { return m_Clip; }
     bool IsLooping() const { return m_isLooping; }
-    double Volume() const { return m_fVolume; }
     /// False while paused.
     bool IsPlaying() const;
 

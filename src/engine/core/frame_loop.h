@@ -39,7 +39,6 @@ public:
     void Run();
     void Step(double seconds);
 
-    int TargetFrameRate() const { return m_iTargetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
 
 signals:

@@ -47,17 +47,6 @@ Tween Tweens::Fade(Node* node, double to, double seconds) {
     return Number(node, std::bind_front(&Node::opacity, node), std::bind_front(&Node::setOpacity, node), to, seconds);
 }
 
-Tween Tweens::Tint(Graphic* graphic, const QColor& to, double seconds) {
-    return Value(graphic, 0, 1, seconds, [graphic, to, from = QColor()](double progress) mutable {
-        if (!from.isValid()) from = graphic->Color();
-        const auto mix = [t = static_cast<float>(std::clamp(progress, 0.0, 1.0))](float a, float b) {
-            return std::lerp(a, b, t);
-        };
-        graphic->SetColor(QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
-                                           mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF())));
-    });
-}
-
 Tween Tweens::Fill(Picture* picture, double to, double seconds) {
     return Number(picture, std::bind_front(&Picture::FillAmount, picture),
                   std::bind_front(&Picture::SetFillAmount, picture), to, seconds);

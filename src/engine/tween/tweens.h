@@ -2,10 +2,8 @@
 
 #include "engine/tween/tween.h"
 
-class Graphic;
 class Node;
 class Picture;
-class QColor;
 
 /// The usual tweens. Each dies with its target; the last parameter is its length in seconds.
 namespace Tweens {
@@ -19,7 +17,6 @@ Tween Scale(Node* node, double to, double seconds);
 Tween Rotate(Node* node, double toDegrees, double seconds);
 /// Of the opacity, which children share.
 Tween Fade(Node* node, double to, double seconds);
-Tween Tint(Graphic* graphic, const QColor& to, double seconds);
 Tween Fill(Picture* picture, double to, double seconds);
 enum class Jolts { Steady, Fading };
 /// Jolts the node up to `strength` units about its position, `vibrato` times a second, and ends where it began.

@@ -56,10 +56,6 @@ void Node::SetAsLastSibling() {
     if (QQuickItem* last = parentItem()->childItems().constLast(); last != this) stackAfter(last);
 }
 
-void Node::SetAsFirstSibling() {
-    if (QQuickItem* first = parentItem()->childItems().constFirst(); first != this) stackBefore(first);
-}
-
 Node* Node::Find(const QString& path) const {
     const QString name = path.section('/', 0, 0);
     const QString rest = path.section('/', 1);

@@ -44,7 +44,6 @@ public:
     /// Keeps the anchored position and the size. The new parent owns the node.
     void SetParent(QQuickItem* parent);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
     /// A descendant by the object names on the way to it: "MainCamera/Canvas".
     Node* Find(const QString& path) const;
 

@@ -44,8 +44,7 @@ public:
     QRectF SafeArea() const;
     void SetUnsafeMargins(QMarginsF margins) { m_UnsafeMargins = margins; }
 
-    /// The keys that went down since the last frame, in order. Escape is the back key.
-    const QList<Qt::Key>& KeysDown() const { return m_KeysDown; }
+    /// Whether the key went down since the last frame. Escape is the back key.
     bool WentDown(Qt::Key key) const { return m_KeysDown.contains(key); }
 
 signals:

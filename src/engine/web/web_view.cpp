@@ -50,10 +50,6 @@ void WebView::GoBack() {
     if (CanGoBack()) m_Page->Go(-1);
 }
 
-void WebView::GoForward() {
-    if (CanGoForward()) m_Page->Go(1);
-}
-
 void WebView::SetVisibility(bool visible) {
     m_isVisible = visible;
     m_Page ? m_Page->SetActive(visible) : OpenPage();

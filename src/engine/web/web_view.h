@@ -42,10 +42,8 @@ public:
     bool CanGoBack() const { return m_Page && m_Page->CanGo(-1); }
     bool CanGoForward() const { return m_Page && m_Page->CanGo(1); }
     void GoBack();
-    void GoForward();
 
     void SetVisibility(bool visible);
-    bool GetVisibility() const { return m_isVisible; }
     /// Places the page by its distances from the window's edges, in pixels.
     void SetMargins(QMargins margins);
     void SetTextZoom(int percent);

@@ -59,8 +59,6 @@ public:
         QSizeF size;
         /// A point is in pixels from the top left corner.
         std::variant<Preset, QPointF> position;
-        bool displayOnLoad = true;
-        bool respectSafeArea = false;
     };
 
     virtual ~LevelPlayKit() = default;
