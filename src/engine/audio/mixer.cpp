@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <map>
+
 #include "engine/engine.h"
 
 namespace {

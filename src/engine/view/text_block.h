@@ -4,8 +4,6 @@
 #include <QFont>
 #include <QTextLayout>
 
-#include <memory>
-
 #include "engine/assets/sprite.h"
 
 /// A text with its underlined runs and inline sprites.

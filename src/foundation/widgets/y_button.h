@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/view/component.h"
 #include "engine/view/picture.h"
 #include "foundation/widgets/y_util_ui.h"
