@@ -1,7 +1,5 @@
 #include "foundation/util/saturate.h"
 #include "game/app_game_manager.h"
-#include "game/banners/draw_game.h"
-#include "game/duel/decide_offense.h"
 #include "game/score/game_result.h"
 #include "platform/link/umo_server.h"
 #include "platform/player/single_player.h"
