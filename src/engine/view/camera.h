@@ -7,7 +7,6 @@
 /// A viewport: the part of the window in which its children are drawn. Cameras of a higher `z` draw later.
 class Camera : public Node {
     Q_OBJECT
-    Q_PROPERTY(QColor clearColor MEMBER m_ClearColor WRITE SetClearColor)
     Q_PROPERTY(QList<Camera*> stack MEMBER Stack)
 
 public:
