@@ -53,7 +53,6 @@ Flow::~Flow() {
 void Flow::Settle(Status status) {
     if (!IsPending()) return;
     m_Status = status;
-    m_Stop = nullptr;
     for (const auto& waiter : std::exchange(m_Waiters, {})) {
         if (const auto flow = waiter.lock()) flow->Wake();
     }
@@ -73,7 +72,6 @@ void Flow::Cancel(Reach reach) {
         const bool isReached = reach == Reach::Everything || !awaited->m_hasOwner;
         if (isReached && !awaited->m_isShared && !awaited->HasWaiters()) awaited->Cancel(reach);
     }
-    if (const auto stop = std::exchange(m_Stop, nullptr)) stop();
     DestroyFrame();
     for (const auto& waiter : std::exchange(m_Waiters, {})) {
         if (const auto flow = waiter.lock()) flow->Wake();

@@ -2,10 +2,8 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 class QObject;
@@ -36,7 +34,6 @@ public:
     void SetOwner(const QObject* owner);
     /// A shared flow is never cancelled on behalf of a task that waits for it.
     void MarkShared() { m_isShared = true; }
-    void OnCancel(std::function<void()> stop) { m_Stop = std::move(stop); }
 
     void BeginCoroutine(std::coroutine_handle<> frame);
     /// The coroutine reached a co_await. False: there is nothing to wait for, it runs on.
@@ -64,7 +61,6 @@ private:
     std::optional<Reach> m_Doom;  ///< Cancelled while on the call stack: it unwinds at its next co_await.
     std::shared_ptr<Flow> m_Awaited;
     std::vector<std::weak_ptr<Flow>> m_Waiters;
-    std::function<void()> m_Stop;
     std::exception_ptr m_Error;
 };
 

@@ -25,7 +25,6 @@ public:
     void AddBinaryData(const QString& name, const QByteArray& contents, const QString& fileName = {},
                        const QString& mimeType = "application/octet-stream");
 
-    const QList<Field>& Fields() const { return m_Fields; }
     /// URL-encoded, or multipart/form-data once there is a file part.
     Body Encode() const;
 

@@ -90,8 +90,6 @@ public:
     void SetHitTest(std::function<bool(QPointF)> test) { m_HitTest = std::move(test); }
     bool contains(const QPointF& point) const override;
 
-    const QList<Component*>& Components() const { return m_Components; }
-
     /// This node's first component of a class or interface.
     template <class T>
     T* GetComponent() const {

@@ -31,7 +31,6 @@ public:
     static QString MessageScript(const QString& expression);
 
     void Init(Callbacks callbacks);
-    bool IsInitialized() const { return m_Callbacks.has_value(); }
 
     /// Web addresses only: they come from outside, so anything else is reported to `onError`.
     void LoadURL(const QString& address);
