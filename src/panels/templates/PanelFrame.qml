@@ -5,8 +5,6 @@ import DarkChess
 // components written inside it stay on the root.
 Node {
     default property alias content: page.data
-    // Further things on the title bar, which slide with it.
-    property alias barContent: bar.data
     property alias background: background
 
     pin: Node.Fill

@@ -9,7 +9,6 @@ ButtonBase {
     property string tone: "wood"
     property real size: 80
     property alias icon: icon.sprite
-    property alias iconPicture: icon
 
     width: size
     height: size

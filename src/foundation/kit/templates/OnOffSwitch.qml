@@ -9,7 +9,6 @@ SwitchBase {
     property string spriteOff: "ui/switch_off"
     property alias label: label
     property alias textKey: label.textKey
-    property alias textColor: label.color
     property alias fontSize: label.fontSize
 
     width: markOn.width + (label.text === "" ? 0 : 12 + label.implicitWidth)

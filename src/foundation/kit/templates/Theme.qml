@@ -16,7 +16,6 @@ QtObject {
     readonly property color lightGold: "#fff1b8"
     readonly property color darkGold: "#a8701f"
     readonly property color jade: "#26906a"
-    readonly property color lightJade: "#5cc79a"
     readonly property color wood: "#61391e"
     readonly property color lacquer: "#35190f"
     readonly property color outline: "#2a0c06"
@@ -27,7 +26,6 @@ QtObject {
     readonly property int fontBody: 26
     readonly property int fontLarge: 30
     readonly property int fontTitle: 36
-    readonly property int fontHuge: 56
 
     readonly property int gapSmall: 8
     readonly property int gap: 16
