@@ -1,5 +1,6 @@
 #include "engine/view/label.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QScopedValueRollback>
 

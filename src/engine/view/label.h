@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-
 #include "engine/assets/localization.h"
 #include "engine/view/graphic.h"
 
