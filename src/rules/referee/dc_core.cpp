@@ -5,6 +5,7 @@
 #include "platform/link/instruction_queues.h"
 #include "platform/settings.h"
 #include "platform/state/user.h"
+#include "rules/ai/computer_player.h"
 #include "shell/game_state.h"
 #include "shell/items/item_reports.h"
 #include "shell/items/items.h"

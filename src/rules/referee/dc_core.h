@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/link/instruction_writer.h"
-#include "rules/ai/computer_player.h"
+#include "rules/ai/same_target.h"
 #include "rules/app_instruction.h"
 #include "rules/duel.h"
 #include "rules/game_table.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/game_table.h"
 #include "rules/player.h"
+#include "rules/seat.h"
 
 /// Each is announced by its number, and a game's score holds those that applied as a set of bits.
 enum SpecialRuleBit {
