@@ -13,7 +13,7 @@ const char* const kMembers = R"({
     "userid": 1001, "account": "Alice", "password": "secret", "loginkey": "key", "role": 2, "level": 5,
     "point": 25000, "coin": 120, "addpoint": 100, "logincode": "123456", "expire": 30, "code": "ABCD2345",
     "uid": "7", "name": "Mei", "tracepoint": "64,c8,12c", "welcomerole": "1,2,3", "saytext": ["Hello"],
-    "marquee": [{"color": "FFFFFF", "text": "Tournament on Sunday", "url": ""}],
+    "marquee": [{"color": 16777215, "text": "Tournament on Sunday", "url": ""}],
     "self": {"coin": 120, "point": 25000}, "selection": [{"coin": 10, "point": 100}],
     "news": [{"type": 1, "time": "2026-03-01", "title": "Spring cup", "content": "Join us", "web": false}],
     "DoublePoints": {"remain": 2, "remainAdmin": 1, "expire": 0, "expireAdmin": 0},
