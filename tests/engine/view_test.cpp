@@ -90,6 +90,10 @@ TEST_F(ViewTest, ALabelShrinksToFitAndShowsOutsideTextAsItIs) {
     label->SetText(QString(80, 'm'));
     EXPECT_TRUE(label->IsOverflowing());
 
+    label->setProperty("elide", true);
+    EXPECT_FALSE(label->IsOverflowing()) << "what does not fit ends in an ellipsis";
+    EXPECT_EQ(label->Text(), QString(80, 'm')) << "and the text itself is whole";
+
     label->SetRichText("<u>a</u>");
     const qreal tagsRead = label->TextSize().width();
     label->SetText("<u>a</u>");

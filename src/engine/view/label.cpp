@@ -1,6 +1,7 @@
 #include "engine/view/label.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -79,7 +80,7 @@ TextMaterial Label::Material() const {
 Label* Label::Clone() const {
     auto* copy = new Label(parentItem());
     for (const char* name :
-         {"fontSize", "minFontSize", "bold", "brush", "wrap", "align", "outlineColor", "outlineWidth", "color",
+         {"fontSize", "minFontSize", "bold", "brush", "wrap", "elide", "align", "outlineColor", "outlineWidth", "color",
           "opacity", "width", "height", "anchorMin", "anchorMax", "pivot", "pos"}) {
         copy->setProperty(name, property(name));
     }
@@ -98,7 +99,7 @@ void Label::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) LayOut();
 }
 
-std::unique_ptr<TextBlock> Label::MakeBlock(int fontSize) const {
+std::unique_ptr<TextBlock> Label::MakeBlock(int fontSize, bool isElided) const {
     QFont font;
     font.setFamilies(m_isBrush ? QStringList{"LXGW WenKai", FontFamily()} : QStringList{FontFamily()});
     font.setPixelSize(fontSize);
@@ -106,7 +107,8 @@ std::unique_ptr<TextBlock> Label::MakeBlock(int fontSize) const {
     font.setHintingPreference(QFont::PreferNoHinting);
 
     constexpr std::array kAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    const QString text = m_Text.left(kLongestShownText);
+    QString text = m_Text.left(kLongestShownText);
+    if (isElided) text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width());
     return std::make_unique<TextBlock>(m_isRich ? StyledText::Parse(text) : StyledText{text}, font,
                                        m_isWrapped && widthValid() ? std::optional(width()) : std::nullopt,
                                        kAlignments[m_Align % 3]);
@@ -125,10 +127,12 @@ void Label::LayOut() {
     setImplicitHeight(std::ceil(TextSize().height()));
 
     const int smallest = m_iMinFontSize > 0 ? m_iMinFontSize : m_iFontSize * 6 / 10;
-    for (int size = m_iFontSize; m_Block && size > smallest && (IsOverflowing() || m_Block->SplitsWord());) {
+    int size = m_iFontSize;
+    while (m_Block && size > smallest && (IsOverflowing() || m_Block->SplitsWord())) {
         size = std::max(smallest, size - std::max(1, size / 14));
         m_Block = MakeBlock(size);
     }
+    if (m_Block && m_isElided && !m_isRich && !m_isWrapped && IsOverflowing()) m_Block = MakeBlock(size, true);
 }
 
 QPointF Label::BlockOrigin() const {

@@ -31,6 +31,8 @@ class Label : public Graphic {
     /// The brush-written face of titles, instead of the interface's plain one.
     Q_PROPERTY(bool brush MEMBER m_isBrush NOTIFY styleChanged)
     Q_PROPERTY(bool wrap MEMBER m_isWrapped NOTIFY styleChanged)
+    /// A plain line that overflows even at the smallest size ends in an ellipsis instead of being cut off.
+    Q_PROPERTY(bool elide MEMBER m_isElided NOTIFY styleChanged)
     /// Where the text lies in the label: Node.Center (unless set), Node.Left, Node.TopLeft, ...
     Q_PROPERTY(Pin align MEMBER m_Align NOTIFY styleChanged)
     Q_PROPERTY(QColor outlineColor MEMBER m_OutlineColor NOTIFY styleChanged)
@@ -78,7 +80,7 @@ private:
     void Show(const QString& text, bool isRich, const TableEntry& binding);
     void FollowLocale();
     void LayOut();
-    std::unique_ptr<TextBlock> MakeBlock(int fontSize) const;
+    std::unique_ptr<TextBlock> MakeBlock(int fontSize, bool isElided = false) const;
     QPointF BlockOrigin() const;
     TextMaterial Material() const;
 
@@ -91,6 +93,7 @@ private:
     bool m_isBold = false;
     bool m_isBrush = false;
     bool m_isWrapped = false;
+    bool m_isElided = false;
     Pin m_Align = Center;
     QColor m_OutlineColor = Qt::black;
     qreal m_fOutlineWidth = 0;

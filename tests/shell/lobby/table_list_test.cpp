@@ -38,7 +38,8 @@ TEST_F(TableListTest, ShowsTheListing) {
           .speed = 0,
           .mode = 2,
           .isLocked = true,
-          .isShowPrisoner = true},
+          .isShowPrisoner = true,
+          .note = "Friendly games all evening long, newcomers welcome, no rush at all"},
          {.id = 5, .seats = {-1, 0}, .isLocked = true, .password = "1", .note = "stale"},
          {.id = 9, .seats = {kRivalID, 0}}});
     SavePicture("SceneLobby");

@@ -108,7 +108,7 @@ ButtonBase {
                 face: noteMark
 
                 Picture { id: noteMark; pin: Node.Left; width: 34; height: 34; sprite: "icon/note" }
-                BodyLabel { id: note; pin: Node.Right; width: parent.width - 40; height: 34; align: Node.Left; color: Theme.softInk; fontSize: Theme.fontSmall; minFontSize: 16 }
+                BodyLabel { id: note; pin: Node.Right; width: parent.width - 40; height: 34; align: Node.Left; elide: true; color: Theme.softInk; fontSize: Theme.fontSmall; minFontSize: 16 }
             }
         }
         Node {
