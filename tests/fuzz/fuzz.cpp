@@ -1,5 +1,7 @@
 // libFuzzer's way into the running client, for everything that comes from outside. $FUZZ_TARGET chooses the door.
 
+#include <QScopeGuard>
+
 #include "engine/core/frame_loop.h"
 #include "engine/device/deep_links.h"
 #include "foundation/net/instruction_code.h"
@@ -31,12 +33,12 @@ public:
     }
 
     void Lobby(const QByteArray& input) {
-        if (!Recover("SceneLobby")) GoToLobby();
+        if (!Recover("SceneLobby")) Hurried([this] { GoToLobby(); });
         SendFrames(input);
     }
 
     void Table(const QByteArray& input) {
-        if (!Recover("SceneGame")) OpenOnline(0);
+        if (!Recover("SceneGame")) Hurried([this] { OpenOnline(0); });
         SendFrames(input);
     }
 
@@ -45,7 +47,7 @@ public:
         static const QStringList kButtons{"Member", "Rank", "Exchange", "Online"};
         const qsizetype flow = input.isEmpty() ? 0 : static_cast<uchar>(input[0]) % (kButtons.size() + 3);
         const QByteArray body = input.mid(1);
-        if (!Recover("SceneSelect")) GoToSelect(true);
+        if (!Recover("SceneSelect")) Hurried([this] { GoToSelect(true); });
         Web().On("", WebReply{{.body = body}});
         if (flow < kButtons.size()) {
             if (const Node* button = FindNamed(kButtons[flow])) Tap(button);
@@ -88,10 +90,7 @@ private:
 
     /// Long frames, since the fuzzer is after inputs and not after animation.
     void Leap(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            FrameLoop::Instance().Step(0.3);
-            Frames(1);
-        }
+        for (int frame = 0; frame < frames; ++frame) Frame(0.3);
     }
 
     /// Closes what the last input left open. False when the scene has to be entered anew.
@@ -105,12 +104,26 @@ private:
         UMOServer::InstructionPoolGame.clear();
         UMOServer::InstructionPoolGameInstant.clear();
         if (SceneName() == scene && !isCovered() && !Scene()->IsSceneBusy()) return true;
+        // A table that has sent the player back to the lobby can be sat at again over the same link.
+        const bool isInLobby = SceneName() == "SceneLobby" && !isCovered() && !Scene()->IsSceneBusy();
+        if (scene != "SceneLobby" && isInLobby && Server().IsConnected()) return false;
 
         Server().Drop();
         UMOServer::Player.clear();
-        Leap(2);
-        std::ignore = Until([] { return !Navigator::Instance().IsChanging(); });
+        Hurried([this] {
+            Leap(2);
+            std::ignore = Until([] { return !Navigator::Instance().IsChanging(); });
+        });
         return false;
+    }
+
+    /// Entering a scene anew is no part of the input, and most of its cost is the transitions, frame by frame. So
+    /// game time runs faster meanwhile; the input itself is always played at the usual speed.
+    static void Hurried(const std::function<void()>& enter) {
+        constexpr double kHurry = 20;
+        const auto usualSpeed = qScopeGuard([] { Time::SetScale(1); });
+        Time::SetScale(kHurry);
+        enter();
     }
 
     /// One frame a line: its code in decimal, a space, and its payload with ";", "," and "|" for the separators.
