@@ -243,7 +243,9 @@ protected:
         }
     }
 
-    void Round(int round, bool isShort) {
+    /// True when the kill came at a write of the store.
+    bool Round(int round, bool isShort) {
+        bool isAtWrite = false;
         const auto kind = Kind((round + Setting("KILL_SEED", 0)) % kKinds);
         QProcess program;
         Launch(program);
@@ -257,7 +259,7 @@ protected:
                     Resign([&] {
                         const LogState before = Log();
                         m_Display->Tap(kConfirm.tap);
-                        m_NearWrite += AwaitWrite(before, 10);
+                        isAtWrite = AwaitWrite(before, 10);
                     });
                     break;
                 case Kind::ResignThenAnyTime:
@@ -271,7 +273,7 @@ protected:
                 case Kind::PlayToWrite:
                     // The first write after the table is laid is the end of a game, or a stake that grows.
                     PlayOn(1);
-                    m_NearWrite += AwaitWrite(Log(), 240);
+                    isAtWrite = AwaitWrite(Log(), 240);
                     break;
             }
         }
@@ -281,11 +283,11 @@ protected:
         for (const char* fault : {"[YLib]", "Unhandled", "qrc:"}) {
             EXPECT_FALSE(log.contains(fault)) << "round " << round << ":\n" << log.toStdString();
         }
+        return isAtWrite;
     }
 
     Counts m_Before;
     std::unique_ptr<Display> m_Display;
-    int m_NearWrite = 0;
     int m_LostWay = 0;
 };
 
@@ -307,6 +309,8 @@ QList<QProcess*> StartLanes(int lanes, int rounds) {
 }
 
 TEST_F(KilledProgram, KeepsEachGameInTheStoreWholeOrNotAtAll) {
+    // Its first start shows the privacy policy in the browser, which trips the sanitizers by itself.
+    if (DARKCHESS_SANITIZED) GTEST_SKIP() << "The browser can't run under sanitizers";
     const int lanes = std::max(Setting("KILL_LANES", 1), 1);
     const int allRounds = std::max(Setting("KILL_ROUNDS", 3), 1);
     const int rounds = (allRounds + lanes - 1) / lanes;
@@ -316,20 +320,25 @@ TEST_F(KilledProgram, KeepsEachGameInTheStoreWholeOrNotAtAll) {
 
     Counts last = m_Before;
     int captured = 0;
+    int atWrite = 0;
+    int leftOut = 0;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SQLite::GetInstance().CloseDB();
-        Round(round, allRounds < 2 * kKinds);
+        const bool isAtWrite = Round(round, allRounds < 2 * kKinds);
         SQLite::GetInstance().OpenDB();
         const Counts now = Read();
         ExpectWhole(now, last);
         captured += (now.games - last.games) - (now.draws - last.draws) - (now.resigned - last.resigned);
+        atWrite += isAtWrite;
+        leftOut += isAtWrite && now.games == last.games;
         last = now;
     }
     std::printf(
-        "%d kills, %d of them at a write of the store, %d before reaching a table; games ended: %d, "
-        "%d by resignation, %d drawn, %d by capture\n",
-        rounds, m_NearWrite, m_LostWay, last.games - m_Before.games, last.resigned - m_Before.resigned,
+        "%d kills, %d at a write of the store (%d of which left no game), %d before reaching a table; "
+        "games ended: %d, %d by resignation, %d drawn, %d by capture\n",
+        rounds, atWrite, leftOut, m_LostWay, last.games - m_Before.games, last.resigned - m_Before.resigned,
         last.draws - m_Before.draws, captured);
+    std::fflush(stdout);
     EXPECT_GT(last.games, m_Before.games) << "No game ended";
     EXPECT_LT(m_LostWay, std::max(rounds / 10, 1)) << "The program was seldom reached";
 
