@@ -90,7 +90,10 @@ private:
 
     /// Long frames, since the fuzzer is after inputs and not after animation.
     void Leap(int frames) {
-        for (int frame = 0; frame < frames; ++frame) Frame(0.3);
+        for (int frame = 0; frame < frames; ++frame) {
+            FrameLoop::Instance().Step(0.3);
+            Frames(1);
+        }
     }
 
     /// Closes what the last input left open. False when the scene has to be entered anew.

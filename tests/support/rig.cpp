@@ -123,13 +123,11 @@ void Rig::DeliverEvents() {
 }
 
 void Rig::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) Frame(kFrame);
-}
-
-void Rig::Frame(double seconds) {
-    DeliverEvents();
-    FrameLoop::Instance().Step(seconds);
-    Polish(Screen::Instance().contentItem());
+    for (int frame = 0; frame < count; ++frame) {
+        DeliverEvents();
+        FrameLoop::Instance().Step(kFrame);
+        Polish(Screen::Instance().contentItem());
+    }
 }
 
 void Rig::Step(double seconds) { Frames(qCeil(seconds / kFrame - 1e-6)); }

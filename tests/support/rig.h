@@ -25,8 +25,6 @@ public:
     ~Rig() override;
 
     void Frames(int count);
-    /// One frame that lasts `seconds` of game time.
-    void Frame(double seconds);
     /// Lets `seconds` of game time pass.
     void Step(double seconds);
     /// Steps until `condition` holds; false if it doesn't within `seconds` of game time.
