@@ -10,6 +10,7 @@
 #include "foundation/store/sqlite.h"
 #include "panels/news/news_flow.h"
 #include "platform/link/instruction_queues.h"
+#include "platform/link/umo_server.h"
 #include "platform/player/login_data.h"
 #include "scenes/splash/broadcast.h"
 #include "services/signin/sign_in_manager.h"
@@ -107,9 +108,11 @@ private:
         UMOServer::InstructionPoolGame.clear();
         UMOServer::InstructionPoolGameInstant.clear();
         if (SceneName() == scene && !isCovered() && !Scene()->IsSceneBusy()) return true;
-        // A table that has sent the player back to the lobby can be sat at again over the same link.
+        // A table that has sent the player back to the lobby can be sat at again over the same link, unless the
+        // server has announced that it goes: then the link closes soon, and a table laid now would hear nothing.
         const bool isInLobby = SceneName() == "SceneLobby" && !isCovered() && !Scene()->IsSceneBusy();
-        if (scene != "SceneLobby" && isInLobby && Server().IsConnected()) return false;
+        const bool isLinkUp = Server().IsConnected() && UMOServer::IsServerAlive;
+        if (scene != "SceneLobby" && isInLobby && isLinkUp) return false;
 
         Server().Drop();
         UMOServer::Player.clear();
