@@ -10,7 +10,9 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(common INTERFACE DARKCHESS_VERSION="${PROJECT_VERSION}")
+# The version is a generated header rather than a definition, so that a new one recompiles only what shows it.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/version.h.in ${PROJECT_BINARY_DIR}/generated/version.h @ONLY)
+target_include_directories(common INTERFACE ${PROJECT_BINARY_DIR}/generated)
 target_compile_options(common INTERFACE -fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers
     "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 target_link_options(common INTERFACE -fuse-ld=mold LINKER:--as-needed)

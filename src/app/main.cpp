@@ -15,6 +15,7 @@
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
 #include "shell/app.h"
+#include "version.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int Fail(const QString& reason) {
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("darkchess");
-    QCoreApplication::setApplicationVersion(DARKCHESS_VERSION);
+    QCoreApplication::setApplicationVersion(kDarkChessVersion);
     Engine::PrepareProcess();
 
     const Options options = ParseCommandLine(argc, argv);

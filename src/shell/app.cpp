@@ -13,12 +13,11 @@
 #include "services/ads/ad_manager.h"
 #include "shell/app_bg.h"
 #include "shell/app_sound.h"
+#include "version.h"
 
 namespace App {
 namespace {
 
-constexpr auto kVersion = "3.2.0";
-constexpr auto kVersionCode = "73";
 constexpr auto kReleaseDate = "260603";
 constexpr int kStartingPurse = 10000;
 
@@ -61,8 +60,8 @@ void InitAssets() {
 
 void InitProperties() {
     UMO::InitProperties();
-    UMO::g_strVersion = kVersion;
-    UMO::g_strVersionCode = kVersionCode;
+    UMO::g_strVersion = kDarkChessVersion;
+    UMO::g_strVersionCode = kDarkChessVersionCode;
     UMO::g_strEdition = "Olbrisk";
     UMO::g_strFullVersion = GetVersion();
     UMO::g_iDefaultSinglePoint = kStartingPurse;
@@ -73,7 +72,8 @@ void InitProperties() {
 
 QString GetVersion() {
     const char* network = AdManager::GetAdType() == AdManager::AdType::Admob ? "a" : "i";
-    return QString("%1.%2(%3%4)\n%5").arg(kVersion, kReleaseDate, kVersionCode, network, Build::Identifier().right(8));
+    return QString("%1.%2(%3%4)\n%5")
+        .arg(kDarkChessVersion, kReleaseDate, kDarkChessVersionCode, network, Build::Identifier().right(8));
 }
 
 }  // namespace App

@@ -4,9 +4,11 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include "version.h"
+
 QString Build::Identifier() {
     QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(DARKCHESS_VERSION);
+    hash.addData(kDarkChessVersion);
     for (const QString& path :
          {QCoreApplication::applicationFilePath(), QCoreApplication::applicationDirPath() + "/darkchess.rcc"}) {
         const QFileInfo file(path);
