@@ -31,11 +31,15 @@ void AppGameManager::StartCountdown(int seconds, std::function<void()> onDone) {
 
 Task<> AppGameManager::CountDown(std::function<void()> onDone) {
     m_Countdown->SetText(QString::number(m_iCountdown));
+    // The freeze is looked at only between seconds: the second in which it comes still counts, and once it ends the
+    // clock goes on from there with a whole second.
     while (m_iCountdown > 0) {
-        while (m_isTimeFreezed) co_await Delay(kFreezePoll);
-        co_await Delay(1);
-        // A second in which the clock was frozen does not count, so the turn can't run out under a draw offer.
-        if (!m_isTimeFreezed) m_Countdown->SetText(QString::number(--m_iCountdown));
+        if (m_isTimeFreezed) {
+            co_await Delay(kFreezePoll);
+        } else {
+            co_await Delay(1);
+            m_Countdown->SetText(QString::number(--m_iCountdown));
+        }
     }
     onDone();
 }

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "foundation/popup/message_dialog.h"
 #include "game/menu/game_menu_panel.h"
 #include "panels/menu/menu_item.h"
 #include "platform/link/umo_instruction.h"
@@ -136,6 +137,34 @@ TEST_F(TableFlowTest, ADyingPlayerMayOfferADrawUntilItWasDeclinedTwice) {
         EXPECT_FALSE(IsUp("m_DrawGame2"));
     }
     EXPECT_TRUE(CanLose() && !CanDraw());
+}
+
+TEST_F(TableFlowTest, AClockFrozenInsideASecondCountsThatSecondAndGoesOnFromThere) {
+    JoinLateGame(0);
+    MyTurnAfter(180);
+    Tap(FindNamed("RequestDraw"));
+    ASSERT_TRUE(Until([] { return Shows("Text:GameConfirmDraw"); }));
+    Step(0.3);
+    const QString opened = Countdown();
+    ASSERT_TRUE(Until([&] { return Countdown() != opened; }));
+    const int second = Countdown().toInt();
+
+    // The clock freezes in the frame of the tap, 0.4 s into the second.
+    Step(0.4 - kFrame);
+    Node* question = FindLabel("Text:GameConfirmDraw");
+    while (!question->GetComponent<MessageDialog>()) question = question->Parent();
+    Tap(question->GetComponent<MessageDialog>()->GetPositiveButton());
+    ASSERT_TRUE(IsUp("m_DrawGame2"));
+    Step(3);
+    EXPECT_EQ(Countdown().toInt(), second - 1);
+
+    Deliver(GAME_BROADCAST_RESPONDDRAWGAME, 1, 0);
+    int frames = 0;
+    while (Server().Count(GAME_BROADCAST_REQUESTTHINKINGTIME) + Server().Count(GAME_SINGLE_PUNISHEDAUTOPLAY) == 0) {
+        ASSERT_LT(++frames, 60 * 30);
+        Frames(1);
+    }
+    EXPECT_NEAR(frames * kFrame, second - 1, 0.15) << "seconds of the turn after the refusal";
 }
 
 TEST_F(TableFlowTest, AChainGoesOnAfterADeclinedOffer) {

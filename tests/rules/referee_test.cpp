@@ -153,6 +153,42 @@ TEST_F(Referee, AReverseCaptureOpensAndThenTakesOnlyPrey) {
     }
 }
 
+TEST_F(Referee, NoPieceCapturesItself) {
+    // Each capture names (0, 0) twice. It must be answered as the same capture onto the empty (0, 1) is, where {t}
+    // stands for the target's column: a plain capture passes the turn, a capture in a chain keeps it.
+    const struct {
+        const char* board;
+        const char* request;
+        const char* answer;
+        int token;
+    } cases[] = {
+        {"A", "3013 0 2 0 {t}", "3012 1", 1},
+        {"A", "3014 0 2 0 {t}", "3014 0 2 0 {t} 50 10 True", 0},
+        {"?", "3015 0 2 0 {t}", "3015 0 2 0 {t} 50 10 False", 0},
+    };
+    const auto state = [this] {
+        QStringList state;
+        for (const DCPoint square : kSquares) state += core.m_Board[square] ? core.m_Board[square]->ToString() : "";
+        for (const int seat : kSeats) {
+            state += QString("life %1, %2 taken").arg(core.GetPlayer(seat).Life).arg(core.GetPlayer(seat).Hand.size());
+        }
+        return state;
+    };
+    for (const auto& [board, request, answer, token] : cases) {
+        SCOPED_TRACE(request);
+        for (const char* target : {"0", "1"}) {
+            core = {};
+            Arrange(board);
+            const QStringList before = state();
+            EXPECT_THAT(Ask(QString(request).replace("{t}", target)),
+                        ElementsAre(QString(answer).replace("{t}", target)))
+                << "onto column " << target;
+            EXPECT_EQ(state(), before);
+            EXPECT_EQ(core.Token, token);
+        }
+    }
+}
+
 TEST_F(Referee, DrawsAtTheFiftiethPlainMove) {
     Arrange("A . a");
     const std::array moves{"3013 0 1 0 1", "3013 1 1 32 33", "3013 0 1 1 0", "3013 1 1 33 32"};

@@ -13,7 +13,8 @@
 /// within the request that hands them over.
 ///
 /// Seat 0 holds the device; seat 1 is the computer, or the second person. The referee trusts the table: it checks
-/// that squares are occupied or empty as an action needs, and leaves distance, ownership and rank to the hints.
+/// that squares are occupied or empty as an action needs and that a capture takes another piece than its own, and
+/// leaves distance, ownership and rank to the hints.
 class DCCore : public ChessGameTable {
 public:
     DCCore() { ID = 1; }
@@ -86,6 +87,7 @@ private:
     void ContinuousEat(int position, DCAction action, DCPoint source, DCPoint target);
     void ReverseEat(int position, DCAction action, DCPoint source, DCPoint target);
     bool CheckReverseEat(int position, DCPoint source, DCPoint target) const;
+    bool IsCapture(DCPoint source, DCPoint target) const;
     void WriteAction(AppInstruction code, int position, DCAction action, DCPoint source, DCPoint target,
                      const auto&... more);
     Side SideOf(int position) const;

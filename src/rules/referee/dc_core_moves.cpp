@@ -51,7 +51,7 @@ void DCCore::Move(int position, DCPoint source, DCPoint target) {
 }
 
 void DCCore::Eat(int position, DCPoint source, DCPoint target) {
-    if (!m_Board[source] || !m_Board[target]) return;
+    if (!IsCapture(source, target)) return;
     m_Player[position].Hand.push_back(*m_Board[target]);
     m_Player[OtherSeat(position)].Life -= SideOf(position).Score(*m_Board[target]);
     m_iContinuousMoveCounter = 0;
@@ -76,7 +76,8 @@ void DCCore::ContinuousEat(int position, DCAction action, DCPoint source, DCPoin
 /// Opens the attacked piece if it lies face down, and captures it if it turns out to be prey.
 void DCCore::ReverseEat(int position, DCAction action, DCPoint source, DCPoint target) {
     m_isContinuousEat[position] = true;
-    Open(position, target, source);
+    // A piece that attacks its own square stays as it lies, as one that attacks an empty square does.
+    if (source != target) Open(position, target, source);
     const bool isCaptured = CheckReverseEat(position, source, target);
     if (isCaptured) Eat(position, source, target);
     WriteAction(GAME_BROADCAST_REVERSEEAT, position, action, source, target, isCaptured);
@@ -84,12 +85,17 @@ void DCCore::ReverseEat(int position, DCAction action, DCPoint source, DCPoint t
 }
 
 bool DCCore::CheckReverseEat(int position, DCPoint source, DCPoint target) const {
-    if (!m_Board[source] || !m_Board[target]) return false;
+    if (!IsCapture(source, target)) return false;
     const Side side = SideOf(position);
     const Piece& attacker = *m_Board[source];
     const bool isChariotRun = side.isSuperChariot && attacker.IsChariot() && !DCAI::isNeighbor(source, target);
     return side.IsEnemy(*m_Board[target]) &&
            (attacker.IsCannon() || isChariotRun || attacker.CanTake(*m_Board[target]));
+}
+
+/// Two pieces, so that no piece captures itself. By the capture order a piece outranks itself.
+bool DCCore::IsCapture(DCPoint source, DCPoint target) const {
+    return source != target && m_Board[source] && m_Board[target];
 }
 
 Side DCCore::SideOf(int position) const { return {m_Player[position].Color, App::g_Table.isSuperChariot}; }
