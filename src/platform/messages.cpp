@@ -2,8 +2,8 @@
 
 #include "foundation/popup/confirm_dialog.h"
 #include "foundation/popup/progress.h"
-#include "foundation/sound/sound_manager.h"
 #include "foundation/popup/toast.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/extensions_localization.h"
 #include "platform/popups.h"
 
