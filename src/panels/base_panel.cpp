@@ -2,6 +2,7 @@
 
 #include "engine/core/wait.h"
 #include "engine/tween/tweens.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/extensions_localization.h"
 
 REGISTER_QML_TYPE(BasePanel);
@@ -14,7 +15,10 @@ constexpr double kSlideSeconds = 0.2;
 
 void BasePanel::InitBasePanel(const QString& titleTable, const QString& titleKey) {
     ExtensionsLocalization::SetLocalizedString(m_Title, titleTable, titleKey);
-    connect(m_Back, &YButton::OnClick, this, &BasePanel::GoBack);
+    connect(m_Back, &YButton::OnClick, this, [this] {
+        SoundManager::CancelSound();
+        GoBack();
+    });
     ResetPosition();
 }
 

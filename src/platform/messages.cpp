@@ -3,18 +3,26 @@
 #include "foundation/popup/confirm_dialog.h"
 #include "foundation/popup/progress.h"
 #include "foundation/popup/toast.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/extensions_localization.h"
 #include "platform/popups.h"
 
 Task<> Global::ShowMessage(Node* parent, QString message, FormatArgs args) {
     co_await Popups::Ask<MessageDialog>("GameMessageDialog", parent, false, [&](MessageDialog& dialog, auto answer) {
-        dialog.InitMessage(message, args, [answer] { answer.Set(true); });
+        dialog.InitMessage(message, args, [answer] {
+            SoundManager::ConfirmSound();
+            answer.Set(true);
+        });
     });
 }
 
 Task<bool> Global::ShowConfirm(Node* parent, const QString& message, const FormatArgs& args) {
     return Popups::Ask<ConfirmDialog>("GameConfirmDialog", parent, false, [&](ConfirmDialog& dialog, auto answer) {
-        dialog.InitConfirm(message, args, [answer] { answer.Set(true); }, [answer] { answer.Set(false); });
+        const auto reply = [answer](bool isYes) {
+            isYes ? SoundManager::ConfirmSound() : SoundManager::CancelSound();
+            answer.Set(isYes);
+        };
+        dialog.InitConfirm(message, args, [reply] { reply(true); }, [reply] { reply(false); });
     });
 }
 

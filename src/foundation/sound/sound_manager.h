@@ -21,6 +21,14 @@ public:
     virtual void PlayBGM() = 0;
     virtual void PlayOK() = 0;
     virtual void PlayCancel() = 0;
+    /// For the views that may stand without the app's sound set, such as the standard dialogs: without one they are
+    /// silent, and log nothing.
+    static void ConfirmSound() {
+        if (HasInstance()) Instance()->PlayOK();
+    }
+    static void CancelSound() {
+        if (HasInstance()) Instance()->PlayCancel();
+    }
 
     bool IsBGMPlaying() const { return EnableBGM && m_asrcBGM.IsPlaying(); }
     /// A track that is playing already is not restarted.

@@ -4,6 +4,7 @@
 #include "engine/core/wait.h"
 #include "engine/device/open_url.h"
 #include "engine/tween/tweens.h"
+#include "foundation/sound/sound_manager.h"
 
 REGISTER_QML_TYPE(YMarquee);
 
@@ -78,5 +79,7 @@ Task<> YMarquee::ScrollTo(double x) {
 
 void YMarquee::OnClick() {
     const QString link = m_lstRow.value(m_iCurrentIndex).strURL;
-    if (!link.isEmpty()) OpenURL(link);
+    if (link.isEmpty()) return;
+    SoundManager::ConfirmSound();
+    OpenURL(link);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "foundation/text/extensions_localization.h"
+#include "platform/state/managers.h"
 #include "platform/state/user.h"
 #include "shell/game_state.h"
 
@@ -21,7 +22,10 @@ constexpr int kPicturesPerColor = 7;
 
 void DecideOffense::Awake() {
     for (size_t i = 0; i < s_Force.size(); ++i) {
-        connect(m_Button.at(i), &YButton::OnClick, this, [this, force = s_Force[i]] { emit OnDecideOffense(force); });
+        connect(m_Button.at(i), &YButton::OnClick, this, [this, force = s_Force[i]] {
+            UMO::g_Sound->PlayOK();
+            emit OnDecideOffense(force);
+        });
     }
     Reset();
 }

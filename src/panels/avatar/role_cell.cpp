@@ -11,6 +11,7 @@
 #include "foundation/util/digest.h"
 #include "panels/avatar/image_cropper.h"
 #include "platform/player/avatars.h"
+#include "platform/state/managers.h"
 #include "platform/state/user.h"
 #include "platform/web/http_task_umo.h"
 #include "scenes/flows/accept_reply.h"
@@ -46,6 +47,7 @@ void RoleCell::UpdateCell(YTable<int>* /*table*/, int /*index*/, const int& role
 }
 
 Task<> RoleCell::OnClick() {
+    UMO::g_Sound->PlayOK();
     if (m_isBusy) co_return;
     const QScopedValueRollback busy(m_isBusy, true);
     if (m_iRole == UMORole::IdUpload) {

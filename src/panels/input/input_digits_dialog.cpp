@@ -1,6 +1,7 @@
 #include "panels/input/input_digits_dialog.h"
 
 #include "engine/view/screen.h"
+#include "platform/state/managers.h"
 
 REGISTER_QML_TYPE(InputDigitsDialog);
 
@@ -8,8 +9,15 @@ void InputDigitsDialog::Awake() {
     for (int digit = 0; digit < m_Digits.size(); ++digit) {
         connect(m_Digits[digit], &YButton::OnClick, this, [this, digit] { DigitBtnAction(digit); });
     }
-    connect(m_Back, &YButton::OnClick, this, &InputDigitsDialog::BackBtnAction);
-    connect(m_Clear, &YButton::OnClick, this, &InputDigitsDialog::ClearBtnAction);
+    // The digits make no sound; the keyboard's keys none either.
+    connect(m_Back, &YButton::OnClick, this, [this] {
+        UMO::g_Sound->PlayOK();
+        BackBtnAction();
+    });
+    connect(m_Clear, &YButton::OnClick, this, [this] {
+        UMO::g_Sound->PlayOK();
+        ClearBtnAction();
+    });
 }
 
 void InputDigitsDialog::DigitBtnAction(int digit) {

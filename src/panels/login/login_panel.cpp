@@ -49,6 +49,7 @@ void LoginPanel::Init() {
 void LoginPanel::OnPWChanged(const QString& text) { m_Sensitive->View()->SetActive(!text.isEmpty()); }
 
 void LoginPanel::SensitiveBtnAction(bool isOn) {
+    UMO::g_Sound->PlayOK();
     m_Password->SetContentType(isOn ? InputField::Standard : InputField::Password);
 }
 

@@ -2,8 +2,10 @@
 #include "panels/login/login_panel.h"
 #include "platform/player/login_log.h"
 #include "platform/settings.h"
+#include "platform/state/managers.h"
 
 void LoginPanel::HistoryBtnAction() {
+    UMO::g_Sound->PlayOK();
     if (m_lstAcc.isEmpty()) return;
     const QString prompt = YUtilLocalization::GetLocalizedString("UMOCommon", "PleaseSelectAcc");
     m_AccountHistory->SetOptions(QStringList(prompt) + m_lstAcc);

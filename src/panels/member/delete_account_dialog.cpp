@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "platform/messages.h"
+#include "platform/state/managers.h"
 
 REGISTER_QML_TYPE(DeleteAccountDialog);
 
@@ -29,7 +30,15 @@ int DrawNumber(int limits) {
 void DeleteAccountDialog::InitDeleteAccount(const ConfirmDialog::Action& onDelete,
                                             const ConfirmDialog::Action& onCancel) {
     Base()->InitConfirm(
-        Global::MakeLangKey("UMOCommon", "MemberDeleteAcc"), [this] { OnPositive(); }, [this] { OnNegative(); });
+        Global::MakeLangKey("UMOCommon", "MemberDeleteAcc"),
+        [this] {
+            UMO::g_Sound->PlayOK();
+            OnPositive();
+        },
+        [this] {
+            UMO::g_Sound->PlayCancel();
+            OnNegative();
+        });
     Base()->Base()->AutoDismiss = false;
     DrawNumbers();
     connect(this, &DeleteAccountDialog::OnDelete, this, onDelete);

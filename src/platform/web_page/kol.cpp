@@ -1,6 +1,7 @@
 #include "platform/web_page/kol.h"
 
 #include "engine/core/wait.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/widgets/y_web_view.h"
 #include "platform/state/broadcast_data.h"
 #include "platform/web_page/extensions_umo.h"
@@ -20,6 +21,7 @@ void KOL::InitKOL(KOLData& data, bool isSkipDelay, std::function<void()> onClose
     m_Text->SetText(data.strText);
     m_strURL = data.strContent;
     m_isSkipDelay = isSkipDelay || data.iCloseDelay == 0;
+    connect(this, &AlertDialog::OnPositive, this, &SoundManager::ConfirmSound);
     if (onClose) connect(this, &AlertDialog::OnPositive, this, std::move(onClose));
     if (!m_isSkipDelay) {
         data.isShown = true;

@@ -98,7 +98,10 @@ Task<> SelectContent::ShowServer(BusyHold busy) {
         if (!hasServer) continue;
         card->InitServerButton(UMO::g_lstServer[index].iID, UMO::g_lstServer[index].isFull);
         card->Button()->disconnect(this);
-        connect(card->Button(), &YButton::OnClick, this, [this, index] { LoginServer(index); });
+        connect(card->Button(), &YButton::OnClick, this, [this, index] {
+            UMO::g_Sound->PlayOK();
+            LoginServer(index);
+        });
     }
     busy.DismissProgress();
     m_LayerServer->SetActive(true);

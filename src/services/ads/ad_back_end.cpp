@@ -1,5 +1,6 @@
 #include "services/ads/ad_back_end.h"
 
+#include "engine/core/format.h"
 #include "engine/core/wait.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
@@ -47,7 +48,7 @@ void AdBackEnd::OnBannerAnswer(const KitOutcome& error, const AdManager::Callbac
     AdManager::LastBannerWidth = static_cast<float>(size.width());
     AdManager::LastBannerHeight = static_cast<float>(size.height());
     if (error) {
-        YUtil::LogError("Failed to load banner: " + error->ToString());
+        YUtil::LogError(Format(u"Failed to load banner: [{0}] {1}", {error->code, error->message}));
         // Before the caller is told, so that a DestroyBanner from its callback stops the retry.
         m_ctsBanner.Add(RetryBanner(onBannerLoaded));
     } else {

@@ -1,5 +1,6 @@
 #include "services/ads/admob_waterfall.h"
 
+#include "engine/core/format.h"
 #include "engine/core/wait.h"
 #include "foundation/util/log.h"
 #include "services/ads/ad_back_end.h"
@@ -66,8 +67,10 @@ void AdmobWaterfall::Channel::PrepareLoad() {
 }
 
 void AdmobWaterfall::Channel::OnLoadFailed(const KitError& error) {
-    const QString format = m_Format == AdFormat::Interstitial ? "Interstitial" : "Rewarded";
-    YUtil::LogError(format + " ad failed to load an ad with error: " + error.message);
+    const QStringView text = m_Format == AdFormat::Interstitial
+                                 ? u"Interstitial ad failed to load an ad with error: {0}"
+                                 : u"Rewarded ad failed to load an ad with error: {0}";
+    YUtil::LogError(Format(text, {error.message}));
     m_Retry.Add(Retry());
 }
 

@@ -1,6 +1,7 @@
 #include "services/consent/google_ump_manager.h"
 
 #include "engine/core/completion.h"
+#include "engine/core/format.h"
 #include "engine/core/wait.h"
 #include "engine/device/preferences.h"
 #include "foundation/util/log.h"
@@ -11,13 +12,15 @@ namespace {
 
 constexpr double kUpdateTimeout = 5;
 constexpr auto kOptOutKey = "CCPA_OptOut";
+constexpr QStringView kConsentError = u"RequestConsent error: [{0}] {1}";
+constexpr QStringView kPrivacyError = u"ShowPrivacySettings error: [{0}] {1}";
 
 /// Only the privacy form's errors come here, and they matter for as long as the program runs.
 const Inbox s_PrivacyInbox;
 
-/// Logs the error, if there is one.
-bool Succeeded(const QString& operation, const KitOutcome& error) {
-    if (error) YUtil::LogError(operation + " error: " + error->ToString());
+/// Logs the error, if there is one, in `text` with its code and message.
+bool Succeeded(QStringView text, const KitOutcome& error) {
+    if (error) YUtil::LogError(Format(text, {error->code, error->message}));
     return !error;
 }
 
@@ -32,7 +35,7 @@ Task<bool> UpdateConsent() {
     const Inbox inbox;
     const Completion<bool> updated;
     Kit<ConsentKit>().UpdateConsentInformation(
-        inbox.Once([updated](const KitOutcome& error) { updated.Set(Succeeded("RequestConsent", error)); }));
+        inbox.Once([updated](const KitOutcome& error) { updated.Set(Succeeded(kConsentError, error)); }));
     CancelSource watchDog;
     watchDog.Add(WatchDog(updated));
     co_return co_await updated;
@@ -47,7 +50,7 @@ Task<> GoogleUMPManager::RequestConsent() {
     const Completion<KitOutcome> dismissed;
     Kit<ConsentKit>().ShowConsentFormIfRequired(
         inbox.Once([dismissed](const KitOutcome& error) { dismissed.Set(error); }));
-    Succeeded("RequestConsent", co_await dismissed);
+    Succeeded(kConsentError, co_await dismissed);
 }
 
 bool GoogleUMPManager::CanRequestAds() { return Kit<ConsentKit>().CanRequestAds(); }
@@ -56,7 +59,7 @@ bool GoogleUMPManager::ShouldShowPrivacyButton() { return Kit<ConsentKit>().IsPr
 
 void GoogleUMPManager::ShowPrivacySettings() {
     Kit<ConsentKit>().ShowPrivacyOptionsForm(
-        s_PrivacyInbox.Once([](const KitOutcome& error) { Succeeded("ShowPrivacySettings", error); }));
+        s_PrivacyInbox.Once([](const KitOutcome& error) { Succeeded(kPrivacyError, error); }));
 }
 
 bool GoogleUMPManager::IsCCPAOptOut() { return Preferences::GetInt(kOptOutKey, 0) == 1; }

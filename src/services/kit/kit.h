@@ -13,9 +13,6 @@
 struct KitError {
     int code = 0;
     QString message;
-
-    /// "[code] message"
-    QString ToString() const { return QString("[%1] %2").arg(QString::number(code), message); }
 };
 
 /// No error means success.

@@ -26,7 +26,7 @@ std::optional<Json> ReadReply(const FacebookKit::GraphReply& reply) {
 
 void OnProfile(const FacebookKit::GraphReply& reply) {
     const std::optional<Json> read = ReadReply(reply);
-    if (!read) YUtil::LogError("Failed to get FB profile: " + reply.error);
+    if (!reply.error.isEmpty()) YUtil::LogError("Failed to get FB profile: " + reply.error);
     const Json profile = read.value_or(Json::object());
 
     QString id = StringOrEmpty(profile, "id");

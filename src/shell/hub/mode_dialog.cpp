@@ -36,7 +36,10 @@ void ModeDialog::InitOption(YButton* option, const QString& key, const QString& 
     option->DisablePressedEffect();
     option->SetChecked(UMO::GetBool(key, UMO::GetBool(defaultKey, true)));
     OptionChanged(option, key);
-    connect(option, &YButton::OnSwitch, this, [option, key] { OptionChanged(option, key); });
+    connect(option, &YButton::OnSwitch, this, [option, key] {
+        UMO::g_Sound->PlayOK();
+        OptionChanged(option, key);
+    });
 }
 
 void ModeDialog::InitItem(int index) {

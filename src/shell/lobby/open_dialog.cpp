@@ -62,14 +62,20 @@ void OpenDialog::InitBets() {
 void OpenDialog::InitChoice(const QList<YButton*>& buttons, void (OpenDialog::*change)(int), int chosen) {
     (this->*change)(chosen);
     for (int index = 0; index < buttons.size(); ++index) {
-        connect(buttons[index], &YButton::OnSwitch, this, [this, change, index] { (this->*change)(index); });
+        connect(buttons[index], &YButton::OnSwitch, this, [this, change, index] {
+            UMO::g_Sound->PlayOK();
+            (this->*change)(index);
+        });
     }
 }
 
 void OpenDialog::InitOption(YButton* btn, const QString& key, bool lobbyDefault) {
     btn->SetChecked(UMO::GetBool(key, lobbyDefault));
     OpenCheckChanged(btn, key);
-    connect(btn, &YButton::OnSwitch, this, [this, btn, key] { OpenCheckChanged(btn, key); });
+    connect(btn, &YButton::OnSwitch, this, [this, btn, key] {
+        UMO::g_Sound->PlayOK();
+        OpenCheckChanged(btn, key);
+    });
 }
 
 void OpenDialog::Show() {
@@ -109,6 +115,7 @@ bool OpenDialog::OnPasswordEndEdit(const QString& value) {
 }
 
 void OpenDialog::OpenSession(int tid) {
+    UMO::g_Sound->PlayOK();
     if (IsDead() || m_lstBet.isEmpty()) return;
     // Editing may not have ended. A refused password must not open a table that has none.
     OnNoteEndEdit(m_Note->Text());

@@ -3,6 +3,7 @@
 #include "foundation/util/numbers.h"
 #include "platform/link/umo_server.h"
 #include "platform/messages.h"
+#include "platform/state/managers.h"
 #include "shell/lobby/app_lobby_content.h"
 #include "shell/session_texts.h"
 
@@ -59,9 +60,13 @@ void SessionCell::ShowSeat(int seat) {
     icon->SetIcon(player->iRole, aid);
 }
 
-void SessionCell::OnClick() { AppLobbyContent::Instance->JoinTable(m_Session.iTableID); }
+void SessionCell::OnClick() {
+    UMO::g_Sound->PlayOK();
+    AppLobbyContent::Instance->JoinTable(m_Session.iTableID);
+}
 
 void SessionCell::OnNote() {
+    UMO::g_Sound->PlayOK();
     if (m_Session.isLocked) return;
     // As an argument, a note is never taken for a reference to one of our own texts.
     Global::ShowMessage(nullptr, Global::MakeLangKey("Lobby", "NoteMessage"), {m_Session.strNote});

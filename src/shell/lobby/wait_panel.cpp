@@ -5,6 +5,7 @@
 #include "platform/link/instruction_writer.h"
 #include "platform/link/umo_server.h"
 #include "platform/messages.h"
+#include "platform/state/managers.h"
 #include "platform/state/user.h"
 #include "shell/game_state.h"
 #include "shell/session_texts.h"
@@ -48,6 +49,11 @@ void WaitPanel::PlayerOut(int position) { m_Player[position]->UpdatePlayer(nullp
 void WaitPanel::ChangeTableHolder(const SessionData& session) {
     for (const int seat : kSeats) m_Player[seat]->UpdateTableHolder(session.iAID[seat] == session.iTableHolder);
     m_Start->View()->SetActive(session.iTableHolder == UMO::g_iUserID);
+}
+
+void WaitPanel::StartBtnAction() {
+    UMO::g_Sound->PlayOK();
+    SendOnce(UMOInstruction::LOBBY_BROADCAST_STARTGAMESESSION);
 }
 
 void WaitPanel::SendOnce(UMOInstruction request) {

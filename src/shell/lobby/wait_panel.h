@@ -25,7 +25,7 @@ public:
     void ChangeTableHolder(const SessionData& session);
 
     void ExitTable() { SendOnce(UMOInstruction::LOBBY_BROADCAST_EXITTABLE); }
-    void StartBtnAction() { SendOnce(UMOInstruction::LOBBY_BROADCAST_STARTGAMESESSION); }
+    void StartBtnAction();
 
 private:
     void ShowSettings(const SessionData& session);
