@@ -4,7 +4,6 @@
 #include <QRegularExpression>
 
 #include "support/rig.h"
-#include "support/stand_in_page.h"
 
 using AssetsTest = Rig;
 
@@ -78,7 +77,6 @@ TEST_F(AssetsTest, EveryLocalizedPictureIsDefinedOnceAndHasItsArt) {
 }
 
 TEST_F(AssetsTest, EveryTemplateCompilesAndNamesOnlyTextsAndArtThatExist) {
-    AllowBrowserChatter();
     const QFileInfoList templates = FilesBelow(":/src", "*.qml");
     ASSERT_FALSE(templates.isEmpty());
     for (const QFileInfo& file : templates) {

@@ -11,6 +11,7 @@
 #include "engine/scene/navigator.h"
 #include "engine/tween/tween.h"
 #include "engine/view/screen.h"
+#include "engine/web/browser_page.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ void Engine::PrepareProcess() {
     // same work with a fraction of the time and memory.
     if (!HasGraphicsCard() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
 
-    // The web view draws through the window's OpenGL, if that has any. Its sandbox refuses to start as root.
-    if (qgetenv("QT_QUICK_BACKEND") != "software") QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web view shares the application's OpenGL context, so it must exist, even when the window draws without
+    // OpenGL: without one the browser warns, and then also looks for a way to draw that it does not find. Its
+    // sandbox refuses to start as root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    BrowserPage::DropModuleWarnings();
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

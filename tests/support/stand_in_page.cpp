@@ -30,13 +30,8 @@ void StandInPage::Load(const WebContent& content) {
     });
 }
 
-void AllowBrowserChatter() {
-    LogWatch::Allow("You should not use it as a QML type");
-    LogWatch::Allow("No suitable graphics backend found");
-    LogWatch::Allow("seems to be initialized from a plugin");
-}
-
 void UseRealBrowser() {
     WebView::SetPageFactory(&BrowserPage::Make);
-    AllowBrowserChatter();
+    // The rig's offscreen windows have no OpenGL at all, and the browser says so. A window on a display has it.
+    LogWatch::Allow("No suitable graphics backend found");
 }

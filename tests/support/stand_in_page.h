@@ -29,5 +29,3 @@ private:
     UseRealBrowser()
 
 void UseRealBrowser();
-/// Expects the harmless warnings that Qt WebEngine gives as it loads.
-void AllowBrowserChatter();

@@ -7,6 +7,26 @@
 
 REGISTER_QML_TYPE(BrowserPage);
 
+namespace {
+
+QtMessageHandler s_NextHandler = nullptr;
+
+void PassAllButModuleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QStringList kTypes{"QWebEngineCertificateError", "QWebEngineFullScreenRequest",
+                                    "QWebEngineLoadingInfo"};
+    static const QString kWarning =
+        " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.";
+    const bool isModuleWarning =
+        type == QtWarningMsg && message.endsWith(kWarning) && kTypes.contains(message.chopped(kWarning.size()));
+    if (!isModuleWarning) s_NextHandler(type, context, message);
+}
+
+}  // namespace
+
+void BrowserPage::DropModuleWarnings() {
+    if (!s_NextHandler) s_NextHandler = qInstallMessageHandler(&PassAllButModuleWarnings);
+}
+
 BrowserPage::BrowserPage() { connect(&Screen::Instance(), &Screen::PixelScaleChanged, this, &BrowserPage::configured); }
 
 WebPage* BrowserPage::Make(Node* parent) {
