@@ -8,6 +8,7 @@
 #include "platform/openers/service.h"
 #include "platform/openers/transfer.h"
 #include "platform/settings.h"
+#include "platform/state/addresses.h"
 #include "platform/state/user.h"
 #include "scenes/flows/accept_reply.h"
 #include "support/dialog_rig.h"
@@ -107,9 +108,13 @@ const WebFlow kFlows[] = {
 class WebFailure : public DialogRig, public testing::WithParamInterface<WebFlow> {
 protected:
     void ExpectEnd(const WebReply& reply, const QString& message, const QString& scene) {
+        Web().Once(GetParam().path, reply);
+        ExpectTold(message, scene);
+    }
+
+    void ExpectTold(const QString& message, const QString& scene) {
         SCOPED_TRACE(message.toStdString());
         Settle();
-        Web().Once(GetParam().path, reply);
         GetParam().start(*this);
         ASSERT_TRUE(Until([&] { return Shows(message); }));
         EXPECT_TRUE(Scene()->IsSceneBusy());
@@ -136,6 +141,17 @@ TEST_P(WebFailure, EndsWithTheOverlayGoneAndTheSceneFree) {
     ExpectEnd(WebReply::Refusal(5, "Not today"), "Not today", home);
     ExpectEnd(WebReply::Refusal(-3, "Signed out"), "Signed out",
               GetParam().onNegative == OnNegativeCode::Stay ? home : "SceneWelcome");
+}
+
+TEST_P(WebFailure, WithoutAServiceSaysThatThisCopyHasNone) {
+    SignIn();
+    StubScene("SceneWelcome");
+    GetParam().prepare(*this);
+    const int asked = Web().Count();
+    UMO::g_strURLBase = "";
+
+    ExpectTold("UMOCommon:ErrorNoService", SceneName());
+    EXPECT_EQ(Web().Count(), asked);
 }
 
 }  // namespace

@@ -57,18 +57,35 @@ TEST_F(WelcomeTest, WithNoDeploymentSingleLeadsOnAndALoginFailsPolitely) {
     Click("More");
     EXPECT_TRUE(Shows("There are no other games to show"));
 
-    StoreLogin(LoginType::Olbrisk, "ann", "secret");
-    Click("Online");
-    CloseMessage("UMOCommon:ErrorNetwork");
-    AwaitFree();
-    EXPECT_EQ(Find<LoginPanel>(), nullptr);
-    EXPECT_EQ(UMO::GetString("AutoLoginPW"), "secret");
+    // There is nothing to log in to, whether a login is stored or not.
+    for (const char* password : {"", "secret"}) {
+        StoreLogin(LoginType::Olbrisk, "ann", password);
+        Click("Online");
+        CloseMessage("UMOCommon:ErrorNoService");
+        AwaitFree();
+        EXPECT_EQ(Find<LoginPanel>(), nullptr);
+        EXPECT_EQ(UMO::GetString("AutoLoginPW"), password);
+    }
 
     Click("Single");
     EXPECT_EQ((*AwaitScene("SceneSelect"))["isOnline"], "False");
 }
 
+TEST_F(WelcomeTest, AServiceThatCantBeReachedIsANetworkFailureAndKeepsTheStoredLogin) {
+    AllowWarning("[YLib]");
+    Web().On("Login.php", WebReply::Drop());
+    GoToWelcome();
+    StoreLogin(LoginType::Olbrisk, "ann", "secret");
+    Click("Online");
+    CloseMessage("UMOCommon:ErrorNetwork");
+    AwaitFree();
+    EXPECT_EQ(Web().Count("Login.php"), 1);
+    EXPECT_EQ(Find<LoginPanel>(), nullptr);
+    EXPECT_EQ(UMO::GetString("AutoLoginPW"), "secret");
+}
+
 TEST_F(WelcomeTest, LoginModeComesAndGoesAndIgnoresTheBackKeyWhileItMoves) {
+    Web();
     GoToWelcome();
     const QRectF online = FindNamed("Online")->ScreenRect();
     Tap(FindNamed("Online"));
@@ -206,6 +223,7 @@ TEST_F(WelcomeTest, ARejectedAutomaticLoginIsForgottenAndThePanelOpens) {
 
 TEST_F(WelcomeTest, ALogoutSignsOutOfTheProviderAndForgetsTheLogin) {
     ScriptedPhone phone;
+    Web();
     Boot();
     for (const LoginType type : {LoginType::Google, LoginType::Facebook}) {
         UMO::g_LoginType = type;

@@ -15,7 +15,9 @@ public:
         Step(1.1);
     }
 
+    /// Only a copy with a web service offers one.
     void OpenLoginPanel() {
+        Web();
         GoToWelcome();
         Click("Online");
     }

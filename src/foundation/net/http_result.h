@@ -12,6 +12,8 @@ struct HttpResult {
     qint64 Code = 0;
     /// JSON null when there is no reply.
     Json JSON;
+    /// Nothing was sent, for want of an address: this copy has no web service configured.
+    bool IsUnconfigured = false;
 
     /// The reply's "result_msg": no text when it has none, the empty text when there is no reply.
     QString Message() const;

@@ -13,7 +13,10 @@ void HttpTask::AddParam(WebForm& form, const QString& key, const QString& value)
 
 Task<HttpResult> HttpTask::PostURL(QString url, WebForm form) {
     HttpResult result;
-    if (QUrl(url).isRelative()) co_return result;
+    if (QUrl(url).isRelative()) {
+        result.IsUnconfigured = true;
+        co_return result;
+    }
 
     const Http::Reply reply = co_await Http::Post(url, std::move(form));
     if (reply.failure) {

@@ -19,7 +19,8 @@ void AddParam(WebForm& form, const QString& key, Number value) {
 }
 
 /// Always gives a result; a transport failure is logged. Without an address, or with a path that no base address
-/// stands before, it fails at once and quietly: that is a client with no deployment configured.
+/// stands before, it fails at once and quietly, and says that it had no address: that is a client with no deployment
+/// configured.
 Task<HttpResult> PostURL(QString url, WebForm form);
 
 }  // namespace HttpTask

@@ -42,8 +42,10 @@ void HttpTaskUMO::AddCommon(WebForm& form) {
     HttpTaskGlobal::AddCommon(form);
 }
 
+bool HttpTaskUMO::HasService() { return !UMO::g_strURLBase.isEmpty(); }
+
 Task<HttpResult> HttpTaskUMO::PostURL(QString path, WebForm form) {
-    if (UMO::g_strURLBase.isEmpty()) co_return HttpResult();
+    // Without a base address the path alone is no address, and the post is refused as unconfigured.
     AddCommon(form);
     co_return co_await HttpTask::PostURL(UMO::g_strURLBase + path, std::move(form));
 }

@@ -5,7 +5,9 @@
 
 Task<bool> AcceptReply(HttpResult reply, OnNegativeCode onNegative) {
     if (!reply.IsSuccess) {
-        co_await Global::ShowMessage(nullptr, Global::MakeLangKey("UMOCommon", "ErrorNetwork"));
+        // A copy without a service would never get through, so telling its player to check the network would mislead.
+        const char* key = reply.IsUnconfigured ? "ErrorNoService" : "ErrorNetwork";
+        co_await Global::ShowMessage(nullptr, Global::MakeLangKey("UMOCommon", key));
         co_return false;
     }
     if (reply.Code == HttpResult::kSuccess) co_return true;

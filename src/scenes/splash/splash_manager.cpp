@@ -142,6 +142,7 @@ Task<> SplashManager::NextScene() {
         const HttpResult reply = co_await HttpTaskUMO::PostURL("Common/Login.php", *form);
         if (!reply.IsSuccess) {
             co_await AcceptReply(reply);
+            if (reply.IsUnconfigured) break;
         } else if (reply.Code == HttpResult::kSuccess) {
             UMO::FetchLoginData(reply.JSON);
             UMO::g_LoginType = type;

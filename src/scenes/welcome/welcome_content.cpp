@@ -9,6 +9,8 @@
 #include "platform/state/addresses.h"
 #include "platform/state/client.h"
 #include "platform/state/managers.h"
+#include "platform/web/http_task_umo.h"
+#include "scenes/flows/accept_reply.h"
 #include "scenes/welcome/welcome_manager.h"
 
 REGISTER_QML_TYPE(WelcomeContent);
@@ -66,6 +68,11 @@ Task<> WelcomeContent::OnlineBtnAction() {
     UMO::g_Sound->PlayOK();
     const BusyHold busy = Scene->TryBusy();
     if (!busy || !co_await UMO::CheckPrivacy(Scene->TopTransform())) co_return;
+    // Without a service every way of logging in would fail, so the player hears so now, not after filling in a form.
+    if (!HttpTaskUMO::HasService()) {
+        co_await AcceptReply(HttpResult{.IsUnconfigured = true});
+        co_return;
+    }
     // Either takes the hold over.
     if (!CheckAutoLogin()) ShowLoginPanel();
 }
