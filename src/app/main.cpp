@@ -12,6 +12,7 @@
 #include "engine/device/deep_links.h"
 #include "engine/engine.h"
 #include "engine/scene/navigator.h"
+#include "engine/view/display.h"
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
 #include "shell/app.h"
@@ -46,8 +47,16 @@ bool HandOver(const QString& link, int argc, char** argv) {
     return DeepLinks::Forward(link);
 }
 
+/// The packaged files, the configuration among them. Needs no display.
+bool MountAssets(int argc, char** argv) {
+    const QCoreApplication console(argc, argv);
+    return Assets::Mount();
+}
+
+void Say(const QString& text) { std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(text)); }
+
 int Fail(const QString& reason) {
-    std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(reason));
+    Say(reason);
     return EXIT_FAILURE;
 }
 
@@ -59,12 +68,16 @@ int main(int argc, char** argv) {
     Engine::PrepareProcess();
 
     const Options options = ParseCommandLine(argc, argv);
-    if (QString error; options.configFile && !Config::OverrideFromFile(*options.configFile, error)) return Fail(error);
+    if (!MountAssets(argc, argv)) return Fail("darkchess.rcc is missing beside the program");
+    if (QString error, warning; options.configFile) {
+        if (!Config::OverrideFromFile(*options.configFile, error, warning)) return Fail(error);
+        if (!warning.isEmpty()) Say(warning);
+    }
     if (!Folders::UseData(options.dataFolder)) return Fail("can't write to the data folder " + options.dataFolder);
     if (!options.link.isEmpty() && HandOver(options.link, argc, argv)) return EXIT_SUCCESS;
 
+    if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     const QGuiApplication application(argc, argv);
-    if (!Assets::Mount()) return Fail("darkchess.rcc is missing beside the program");
 
     QuitOnTerminationSignals();
     const Engine engine;

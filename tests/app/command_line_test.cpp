@@ -7,17 +7,63 @@ namespace {
 
 using CommandLineTest = Rig;
 
+struct Ending {
+    int exitCode;
+    QString said;
+};
+
+/// The shipped program, to its end. `unset` names variables of the test's own environment to leave out.
+Ending RunProgram(const QStringList& arguments, const QStringList& unset = {}, const QStringList& set = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset) environment.remove(name);
+    for (const QString& pair : set) environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/darkchess", arguments);
+    if (!game.waitForFinished()) throw std::runtime_error("the program did not end");
+    return {game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1, game.readAllStandardError()};
+}
+
 TEST_F(CommandLineTest, ABadConfigurationFileGivesOneLineAndAFailure) {
     const QString path = Folders::Data() + "/deployment.json";
-    for (const char* contents : {static_cast<const char*>(nullptr), "", "[1]", "{\"url_base\": "}) {
+    for (const char* contents :
+         {static_cast<const char*>(nullptr), "", "[1]", "{\"url_base\": ", "{\"url_base\": 1}"}) {
         if (QFile file(path); contents && file.open(QFile::WriteOnly)) file.write(contents);
-        QProcess game;
-        game.start(QCoreApplication::applicationDirPath() + "/darkchess",
-                   {"--config", path, "--data-dir", Folders::Data()});
-        ASSERT_TRUE(game.waitForFinished());
-        EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
-        const QString said = game.readAllStandardError();
-        EXPECT_TRUE(said.count('\n') == 1 && said.contains(path)) << said.toStdString();
+        const Ending run = RunProgram({"--config", path, "--data-dir", Folders::Data()});
+        EXPECT_EQ(run.exitCode, EXIT_FAILURE);
+        EXPECT_TRUE(run.said.count('\n') == 1 && run.said.startsWith("darkchess: ") && run.said.contains(path))
+            << run.said.toStdString();
+    }
+}
+
+TEST_F(CommandLineTest, AnUnknownConfigurationKeyIsNamedInOneLineAndTheStartGoesOn) {
+    const QString path = Folders::Data() + "/deployment.json";
+    if (QFile file(path); file.open(QFile::WriteOnly)) file.write(R"({"url_bsae": "https://example.invalid/"})");
+    // The data folder that follows can't be made, which ends the start before it needs a display.
+    const Ending run = RunProgram({"--config", path, "--data-dir", path + "/data"});
+    EXPECT_EQ(run.exitCode, EXIT_FAILURE);
+    const QStringList lines = run.said.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.said.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("darkchess: the configuration file " + path) && lines[0].endsWith("\"url_bsae\""));
+    EXPECT_TRUE(lines[1].startsWith("darkchess: can't write to the data folder"));
+}
+
+TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
+    const QStringList platform{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};
+    const struct {
+        QStringList set;
+        const char* said;
+    } cases[] = {
+        {{}, "darkchess: there is no display to open a window on: DISPLAY is not set\n"},
+        {{"DISPLAY=:4711"}, "darkchess: there is no display to open a window on: the display :4711 can't be reached\n"},
+    };
+    for (const auto& [set, said] : cases) {
+        const Ending run = RunProgram({"--data-dir", Folders::Data()}, platform + QStringList{"DISPLAY"}, set);
+        EXPECT_EQ(run.exitCode, EXIT_FAILURE);
+        EXPECT_EQ(run.said, said);
+    }
+    for (const char* question : {"--help", "--version"}) {
+        EXPECT_EQ(RunProgram({question}, platform + QStringList{"DISPLAY"}).exitCode, EXIT_SUCCESS) << question;
     }
 }
 

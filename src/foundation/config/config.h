@@ -13,7 +13,8 @@ QByteArray GetBytes(const QString& key);
 
 /// Lays one value over the packaged text.
 void Override(const QString& key, const QString& value);
-/// Lays the JSON object in a file over the packaged text. When it can't, `error` says why in one line.
-[[nodiscard]] bool OverrideFromFile(const QString& path, QString& error);
+/// Lays the JSON object of texts in a file over the packaged text, or nothing of it when it can't, and then `error`
+/// says why in one line. A key that the packaged text lacks is left out, and `warning` names it. Needs the assets.
+[[nodiscard]] bool OverrideFromFile(const QString& path, QString& error, QString& warning);
 
 }  // namespace Config

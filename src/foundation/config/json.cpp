@@ -41,15 +41,27 @@ QString TextOf(const Json& value) {
     return text.empty() ? QString("") : QString::fromStdString(text);
 }
 
+/// The line and column, each counted from 1, of the character that the parser stopped at; `count` is how many it had
+/// read, that one included.
+QString PlaceOf(const std::string& text, std::size_t count) {
+    const std::size_t stop = std::min(count > 0 ? count - 1 : 0, text.size());
+    const std::size_t newline = stop > 0 ? text.rfind('\n', stop - 1) : std::string::npos;
+    const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n') + 1;
+    const qsizetype column = QString::fromUtf8(text.data() + lineStart, qsizetype(stop - lineStart)).size() + 1;
+    return QString("line %1, column %2").arg(line).arg(column);
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(const QString& text, QString* error) {
+    const std::string bytes = text.toStdString();
     try {
         if (NestsTooDeeply(text)) throw std::runtime_error("JSON nested too deeply");
-        return Json::parse(text.toStdString(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        return Json::parse(bytes, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& failure) {
         // Not its message, which quotes the text: that may be a login key.
-        if (error) *error = QString("JSON syntax error at byte %1").arg(failure.byte);
+        if (error) *error = "JSON syntax error at " + PlaceOf(bytes, failure.byte);
         return std::nullopt;
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();

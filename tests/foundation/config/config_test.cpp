@@ -54,19 +54,57 @@ TEST(JsonTest, AFloodOfBracketsIsRefusedUnlessItIsText) {
     EXPECT_TRUE(ParseJson(R"({"a":"\")" + nest + R"("})"));
 }
 
-TEST_F(ConfigTest, AFileIsLaidOverThePackagedText) {
+QString WriteDeployment(const QByteArray& contents) {
     QFile file(Folders::Data() + "/deployment.json");
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write(R"({"url_base": "https://example.invalid/", "url_proj": null, "number": 3})");
-    file.close();
-    QString error;
-    ASSERT_TRUE(Config::OverrideFromFile(file.fileName(), error));
+    if (!file.open(QFile::WriteOnly) || file.write(contents) != contents.size())
+        throw std::runtime_error("can't write");
+    return file.fileName();
+}
+
+TEST_F(ConfigTest, AFileIsLaidOverThePackagedTextAndNamesWhatItDoesNotKnow) {
+    const QString path = WriteDeployment(R"({"url_base": "https://example.invalid/", "url_proj": "", "sparkle": 3,
+                                             "glitter": {"url_proj": "x"}})");
+    QString error, warning;
+    ASSERT_TRUE(Config::OverrideFromFile(path, error, warning)) << error.toStdString();
 
     EXPECT_EQ(Config::Get("url_base"), "https://example.invalid/");
-    EXPECT_EQ(Config::Get("number"), "3");
-    EXPECT_TRUE(Config::Get("url_proj").isNull());
+    EXPECT_TRUE(Config::Get("url_proj").isEmpty() && !Config::Get("url_proj").isNull());
     EXPECT_EQ(Config::GetBytes("link_wrap").size(), 7);
-    EXPECT_TRUE(Config::Get("absent").isEmpty() && !Config::Get("absent").isNull());
+    EXPECT_EQ(Config::Get("sparkle"), "");
+    EXPECT_EQ(warning,
+              "the configuration file " + path + " has unknown keys, which are ignored: \"sparkle\", \"glitter\"");
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST_F(ConfigTest, AFileThatIsNoObjectOfTextsIsRefusedWholeAndSaysWhere) {
+    const struct {
+        const char* contents;
+        QString said;
+    } cases[] = {
+        {nullptr, "can't read the configuration file PATH"},
+        {"", "the configuration file PATH is not JSON: JSON syntax error at line 1, column 1"},
+        {R"({"url_base": )", "the configuration file PATH is not JSON: JSON syntax error at line 1, column 14"},
+        {"{\n  \"url_base\": \"\u00e9t\u00e9\",\n  \"url_proj\" 1\n}",
+         "the configuration file PATH is not JSON: JSON syntax error at line 3, column 14"},
+        {"{\"url_base\": \"été\" ]", "the configuration file PATH is not JSON: JSON syntax error at line 1, column 20"},
+        {"[1]", "the configuration file PATH holds an array, not a JSON object"},
+        {R"("https://example.invalid/")", "the configuration file PATH holds a text, not a JSON object"},
+        {R"({"url_base": "https://example.invalid/", "url_proj": 3})",
+         R"(the configuration file PATH gives "url_proj" a number, not a text)"},
+        {R"({"url_base": null})", R"(the configuration file PATH gives "url_base" null, not a text)"},
+        {R"({"url_base": ["https://example.invalid/"]})",
+         R"(the configuration file PATH gives "url_base" an array, not a text)"},
+        {R"({"url_base": false})", R"(the configuration file PATH gives "url_base" a truth value, not a text)"},
+    };
+    for (const auto& [contents, said] : cases) {
+        SCOPED_TRACE(contents ? contents : "no file");
+        QFile::remove(Folders::Data() + "/deployment.json");
+        const QString path = contents ? WriteDeployment(contents) : Folders::Data() + "/deployment.json";
+        QString error, warning;
+        EXPECT_FALSE(Config::OverrideFromFile(path, error, warning));
+        EXPECT_EQ(error, QString(said).replace("PATH", path));
+        EXPECT_EQ(Config::Get("url_base"), "");
+    }
 }
 
 TEST_F(ConfigTest, TheSystemLanguagePicksTheTable) {
