@@ -86,6 +86,7 @@ protected:
             case On::Welcome: return void(GoToWelcome());
             case On::Login:
                 AllowWarning("Failed to Initialize the FB SDK");
+                Web();  // Only a copy with a web service offers the login panel.
                 GoToWelcome();
                 UMO::WriteLoginLog({"alice"}, {"secret"});
                 UMO::SetInt("LastAccIndex", 0);
