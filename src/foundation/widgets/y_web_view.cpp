@@ -11,7 +11,8 @@ void YWebView::LoadFile(const QString& filePath) {
     QFile source(Folders::StreamingAssets() + '/' + filePath);
     QFile target(Folders::Cache() + '/' + filePath);
     if (!source.open(QFile::ReadOnly)) throw std::runtime_error("Can't read " + source.fileName().toStdString());
-    if (!target.open(QFile::WriteOnly) || target.write(source.readAll()) != source.size() || !target.flush()) {
+    if (!Folders::MakePrivate(target.fileName()) || !target.open(QFile::WriteOnly) ||
+        target.write(source.readAll()) != source.size() || !target.flush()) {
         throw std::runtime_error("Can't write " + target.fileName().toStdString());
     }
     Load({QUrl::fromLocalFile(target.fileName())});
