@@ -24,6 +24,10 @@ SQLite& SQLite::GetInstance() {
 void SQLite::OpenDB() {
     if (m_pDB) return;
     const QString path = Folders::Data() + "/Profile.db";
+    // SQLite gives its log and index files the mode of the database, whatever folder it is in.
+    if (!Folders::Data().isEmpty() && Folders::MakePrivate(path)) {
+        for (const char* companion : {"-wal", "-shm"}) Folders::MakePrivate(path + companion, false);
+    }
     int code = Folders::Data().isEmpty() ? SQLITE_CANTOPEN : sqlite3_open(qUtf8Printable(path), &m_pDB);
     if (code == SQLITE_OK) code = sqlite3_busy_timeout(m_pDB, kBusyTimeoutMs);
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
@@ -32,7 +36,16 @@ void SQLite::OpenDB() {
     CloseDB();
 }
 
-void SQLite::CloseDB() { sqlite3_close(std::exchange(m_pDB, nullptr)); }
+SQLite::~SQLite() { CloseDB(); }
+
+/// The last connection to close folds the log into the database and removes it.
+void SQLite::CloseDB() {
+    sqlite3* db = std::exchange(m_pDB, nullptr);
+    if (!db || sqlite3_close(db) == SQLITE_OK) return;
+    // A statement is still open. The connection then goes when that does.
+    LogSQLiteError(QString("[%1] Could not close the database.").arg(ResultCodeName(sqlite3_extended_errcode(db))));
+    sqlite3_close_v2(db);
+}
 
 void SQLite::RestartDB() {
     CloseDB();

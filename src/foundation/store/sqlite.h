@@ -7,8 +7,9 @@
 
 struct sqlite3;
 
-/// The one connection to "Profile.db" in the data folder. Failures are logged and answered, never thrown. A file that
-/// can't be opened is left as it is, and there is then no connection.
+/// The one connection to "Profile.db" in the data folder, which only the user can read. Failures are logged and
+/// answered, never thrown. A file that can't be opened is left as it is, and there is then no connection. The
+/// connection is closed when the program ends normally, which leaves the database as a single file.
 class SQLite {
 public:
     /// Each entry is an int, a float, a QString, a QByteArray, or invalid for NULL.
@@ -43,6 +44,7 @@ public:
 
 private:
     SQLite() { OpenDB(); }
+    ~SQLite();
 
     bool RunScript(const QString& query);
     bool RunStatement(const QString& query, const QVariantList& values);

@@ -1,5 +1,9 @@
 #include "foundation/store/sqlite.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+
 #include <csignal>
 
 #include "engine/core/folders.h"
@@ -112,6 +116,41 @@ TEST_F(SQLiteTest, AKilledProcessLosesNoFinishedWrite) {
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_TRUE(YProfile::HasKey("Finished"));
     EXPECT_FALSE(YProfile::HasKey("Unfinished"));
+}
+
+TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
+    const auto files = [](const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+    const auto expectPrivate = [] {
+        for (const char* file : {"", "-wal", "-shm"}) {
+            struct stat facts{};
+            ASSERT_EQ(stat(qPrintable(StorePath() + file), &facts), 0) << file;
+            EXPECT_EQ(facts.st_mode & 0777, 0600) << file;
+        }
+    };
+    const QString shared = Folders::Data() + "/shared";
+    ASSERT_EQ(mkdir(qPrintable(shared), 0), 0);
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    ASSERT_TRUE(Folders::UseData(shared));
+    const mode_t umaskBefore = umask(0);
+    DB().RestartDB();
+    YProfile::SetString("Kept", "yes");
+    expectPrivate();
+    DB().CloseDB();
+    EXPECT_EQ(files(shared), QStringList{"Profile.db"});
+
+    // A kill leaves the log behind, and an earlier version left everything open to others.
+    const auto writeAndDie = [] {
+        DB().OpenDB();
+        YProfile::SetString("Kept", "still");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files(shared), (QStringList{"Profile.db", "Profile.db-shm", "Profile.db-wal"}));
+    for (const QString& file : files(shared)) ASSERT_EQ(chmod(qPrintable(shared + '/' + file), 0666), 0);
+    DB().OpenDB();
+    umask(umaskBefore);
+    expectPrivate();
+    EXPECT_EQ(YProfile::GetString("Kept", ""), "still");
 }
 
 TEST_F(SQLiteTest, AFileThatIsNoDatabaseIsLeftAlone) {
