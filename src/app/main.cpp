@@ -41,10 +41,10 @@ Options ParseCommandLine(int argc, char** argv) {
             parser.positionalArguments().value(0)};
 }
 
-/// True when a game is running on the data folder and has taken the link. Needs no display.
-bool HandOver(const QString& link, int argc, char** argv) {
+/// Hands the link, or only a call to come forward, to a game that runs on the data folder. Needs no display.
+DeepLinks::Claim HandOver(const QString& link, int argc, char** argv) {
     const QCoreApplication console(argc, argv);
-    return DeepLinks::Forward(link);
+    return DeepLinks::ClaimDataFolder(link);
 }
 
 /// The packaged files, the configuration among them. Needs no display.
@@ -73,8 +73,14 @@ int main(int argc, char** argv) {
         if (!Config::OverrideFromFile(*options.configFile, error, warning)) return Fail(error);
         if (!warning.isEmpty()) Say(warning);
     }
-    if (!Folders::UseData(options.dataFolder)) return Fail("can't write to the data folder " + options.dataFolder);
-    if (!options.link.isEmpty() && HandOver(options.link, argc, argv)) return EXIT_SUCCESS;
+    if (QString error; !Folders::UseData(options.dataFolder, error)) return Fail(error);
+    switch (HandOver(options.link, argc, argv)) {
+        case DeepLinks::Claim::Ours: break;
+        case DeepLinks::Claim::HandedOver: return EXIT_SUCCESS;
+        case DeepLinks::Claim::Unanswered:
+            return Fail("another copy of the game runs on the data folder " + options.dataFolder +
+                        ", and does not answer");
+    }
 
     if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     const QGuiApplication application(argc, argv);

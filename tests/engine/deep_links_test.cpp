@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "engine/core/folders.h"
+#include "engine/view/screen.h"
 #include "support/rig.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(Links, ReachOnlyTheProgramOfTheirDataFolder) {
     QObject::connect(&DeepLinks::Instance(), &DeepLinks::Activated, [&](const QString& link) { links += link; });
     ASSERT_TRUE(DeepLinks::Instance().Listen());
     ASSERT_TRUE(DeepLinks::Instance().Listen());
-    EXPECT_FALSE(QFile::permissions(leftByACrash.fileName()) & (QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(QFile::permissions(leftByACrash.fileName()) & 0x0777, QFile::ReadUser | QFile::WriteUser);
     EXPECT_TRUE(DeepLinks::Forward(QString(100'000, 'x')));
     EXPECT_TRUE(DeepLinks::Forward("darkchess://棋?a"));
     ASSERT_TRUE(Folders::UseData(other));
@@ -30,6 +31,21 @@ TEST_F(Links, ReachOnlyTheProgramOfTheirDataFolder) {
     EXPECT_TRUE(UntilReal([&] { return !links.isEmpty(); }));
     Frames(5);
     EXPECT_THAT(links, testing::ElementsAre("darkchess://棋?a"));
+}
+
+TEST_F(Links, AnotherStartOnTheFolderBringsTheWindowForwardWithItsLink) {
+    QStringList links;
+    QObject::connect(&DeepLinks::Instance(), &DeepLinks::Activated, [&](const QString& link) { links += link; });
+    EXPECT_EQ(DeepLinks::ClaimDataFolder(""), DeepLinks::Claim::Ours);
+    EXPECT_EQ(QFile::permissions(Folders::Data() + "/Instance.lock") & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    ASSERT_TRUE(DeepLinks::Instance().Listen());
+
+    for (const QString& link : {QString(), QString("darkchess://a?b")}) {
+        Screen::Instance().showMinimized();
+        EXPECT_EQ(DeepLinks::ClaimDataFolder(link), DeepLinks::Claim::HandedOver);
+        EXPECT_TRUE(UntilReal([] { return Screen::Instance().windowStates() == Qt::WindowNoState; }));
+    }
+    EXPECT_THAT(links, testing::ElementsAre("darkchess://a?b"));
 }
 
 }  // namespace

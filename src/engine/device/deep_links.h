@@ -5,14 +5,27 @@
 #include <memory>
 
 /// Links that open the app. On the desktop a link starts the program a second time, and that process hands it to the
-/// running one through a socket in the data folder, which only its user can enter.
+/// running one through a socket in the data folder, which only its user can enter. One copy of the program runs on a
+/// data folder: any later start only brings that one's window up, with the link if it has one.
 class DeepLinks : public QObject {
     Q_OBJECT
 
 public:
+    enum class Claim {
+        /// This process is the one that runs on the data folder, for as long as it lives.
+        Ours,
+        /// The copy that runs there has taken the link.
+        HandedOver,
+        /// A copy runs there, and has not answered for a long while.
+        Unanswered,
+    };
+
     ~DeepLinks() override;
     static DeepLinks& Instance();
 
+    /// Makes this process the copy of the program that runs on the data folder, or else hands `link` to the one that
+    /// does; an empty link only calls that one forward. Starts made at the same moment agree on one. Needs no Engine.
+    [[nodiscard]] static Claim ClaimDataFolder(const QString& link);
     /// Hands `link` to the program that runs on the data folder. False when there is none. Needs no Engine.
     [[nodiscard]] static bool Forward(const QString& link);
     /// From now on this process gets the data folder's links. False, with a warning, when that can't be arranged.

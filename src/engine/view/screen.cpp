@@ -55,6 +55,13 @@ QRectF Screen::SafeArea() const {
     return {QPointF(m_UnsafeMargins.left(), m_UnsafeMargins.bottom()), QSizeF(size()).shrunkBy(m_UnsafeMargins)};
 }
 
+void Screen::BringForward() {
+    setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    requestActivate();
+}
+
 bool Screen::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);

@@ -44,6 +44,9 @@ public:
     QRectF SafeArea() const;
     void SetUnsafeMargins(QMarginsF margins) { m_UnsafeMargins = margins; }
 
+    /// Shows the window on top of the others, back from the task bar if need be, and asks for the focus.
+    void BringForward();
+
     /// Whether the key went down since the last frame. Escape is the back key.
     bool WentDown(Qt::Key key) const { return m_KeysDown.contains(key); }
 

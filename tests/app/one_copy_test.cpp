@@ -1,0 +1,79 @@
+// The shipped program, more than once on one data folder.
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "engine/core/folders.h"
+#include "support/rig.h"
+
+namespace {
+
+class OneCopy : public Rig {
+protected:
+    void SetUp() override {
+        // The first start shows the privacy policy in the browser, which trips the sanitizers by itself.
+        if (DARKCHESS_SANITIZED) GTEST_SKIP() << "The browser can't run under sanitizers";
+    }
+
+    /// The program on `folder`, drawing off the screen as the tests do.
+    static std::unique_ptr<QProcess> Start(const QString& folder, const QStringList& link = {}) {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(DARKCHESS_PROGRAM, QStringList{"--data-dir", folder} + link);
+        EXPECT_TRUE(program->waitForStarted());
+        return program;
+    }
+
+    static bool IsRunning(const QProcess* program) { return program->state() == QProcess::Running; }
+
+    /// It listens for later starts once it is up.
+    bool IsUp(const QString& folder) {
+        return UntilReal([&] { return QFile::exists(folder + "/links.socket"); }, 60);
+    }
+
+    static void ExpectCleanEnd(QProcess* program) {
+        program->terminate();
+        ASSERT_TRUE(program->waitForFinished(30'000));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0);
+        EXPECT_FALSE(program->readAll().contains("[YLib]"));
+    }
+
+    static int Mode(const QString& path) {
+        struct stat facts{};
+        return stat(qPrintable(path), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
+    }
+};
+
+TEST_F(OneCopy, RunsOnAFolderHowEverItIsStartedAndEndsWithTheStoreInOneFile) {
+    const QString folder = Folders::Data() + "/data";
+    std::array programs{Start(folder), Start(folder)};
+    ASSERT_TRUE(UntilReal([&] { return !IsRunning(programs[0].get()) || !IsRunning(programs[1].get()); }, 60));
+    const bool isFirstLeft = IsRunning(programs[0].get());
+    QProcess* left = programs[isFirstLeft ? 0 : 1].get();
+    QProcess* ended = programs[isFirstLeft ? 1 : 0].get();
+    EXPECT_EQ(ended->exitCode(), 0);
+    EXPECT_EQ(ended->readAll(), "");
+    ASSERT_TRUE(IsUp(folder));
+    EXPECT_TRUE(IsRunning(left));
+
+    const auto withLink = Start(folder, {"darkchess://sign-in?e30="});
+    ASSERT_TRUE(withLink->waitForFinished(30'000));
+    EXPECT_EQ(withLink->exitCode(), 0);
+    const QString otherFolder = Folders::Data() + "/other";
+    const auto other = Start(otherFolder);
+    ASSERT_TRUE(IsUp(otherFolder));
+    EXPECT_TRUE(IsRunning(left) && IsRunning(other.get()));
+
+    ExpectCleanEnd(left);
+    ExpectCleanEnd(other.get());
+    EXPECT_EQ(Mode(folder), 0700);
+    EXPECT_EQ(Mode(folder + "/Profile.db"), 0600);
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    EXPECT_FALSE(files.contains("Profile.db-wal") || files.contains("Profile.db-shm") || files.contains("links.socket"))
+        << files.join(' ').toStdString();
+}
+
+}  // namespace
