@@ -24,5 +24,5 @@ void QuitOnTerminationSignals() {
     if (s_Wakeup < 0) return;
     const auto* notifier = new QSocketNotifier(s_Wakeup, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, OnSignal);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, OnSignal);
 }
