@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/core/folders.h"
 #include "engine/device/open_url.h"
 #include "engine/device/preferences.h"
@@ -9,15 +11,18 @@ namespace {
 using DeviceTest = Rig;
 using testing::HasSubstr;
 
-TEST_F(DeviceTest, SavedPreferencesAreOnDisk) {
+TEST_F(DeviceTest, SavedPreferencesAreOnDiskForTheUserAlone) {
+    const mode_t umaskBefore = umask(0);
     Preferences::SetString("Code", "A1");
     Preferences::SetInt("Gone", 1);
     EXPECT_EQ(Preferences::GetInt("Gone", 5), 1);
     EXPECT_EQ(Preferences::GetInt("Code", 5), 5);
     Preferences::DeleteKey("Gone");
     ASSERT_TRUE(Preferences::Save());
-    EXPECT_THAT(RunCommand("cat", {Folders::Data() + "/Preferences.ini"}).toStdString(),
-                AllOf(HasSubstr("Code=A1"), Not(HasSubstr("Gone"))));
+    umask(umaskBefore);
+    const QString file = Folders::Data() + "/Preferences.ini";
+    EXPECT_THAT(RunCommand("cat", {file}).toStdString(), AllOf(HasSubstr("Code=A1"), Not(HasSubstr("Gone"))));
+    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {
