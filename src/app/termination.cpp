@@ -24,5 +24,10 @@ void QuitOnTerminationSignals() {
     if (s_Wakeup < 0) return;
     const auto* notifier = new QSocketNotifier(s_Wakeup, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, OnSignal);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        // One that the parent chose to ignore stays ignored, as nohup and a script's background jobs want.
+        struct sigaction before{};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        std::signal(number, OnSignal);
+    }
 }
