@@ -45,7 +45,7 @@ TEST_F(CommandLineTest, AnUnknownConfigurationKeyIsNamedInOneLineAndTheStartGoes
     const QStringList lines = run.said.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << run.said.toStdString();
     EXPECT_TRUE(lines[0].startsWith("darkchess: the configuration file " + path) && lines[0].endsWith("\"url_bsae\""));
-    EXPECT_TRUE(lines[1].startsWith("darkchess: can't write to the data folder"));
+    EXPECT_EQ(lines[1], "darkchess: can't make the data folder " + path + "/data: Not a directory");
 }
 
 TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
