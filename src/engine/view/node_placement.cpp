@@ -2,6 +2,7 @@
 
 #include "engine/view/node.h"
 #include "engine/view/screen.h"
+#include "engine/view/texture_node.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void Node::Place() {
 void Node::UpdatePose() {
     if (!m_Pose) m_Pose = new Pose(this);
     m_Pose->Refresh();
+    TextureNode::PoseChanged();
     emit poseChanged();
 }
 
