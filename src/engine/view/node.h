@@ -61,6 +61,9 @@ public:
     void SetAnchoredPosition(QPointF position);
     void SetAnchoredX(qreal x) { SetAnchoredPosition({x, AnchoredPosition().y()}); }
     void SetAnchoredY(qreal y) { SetAnchoredPosition({AnchoredPosition().x(), y}); }
+    /// The anchored position nearest to `position` that puts the pivot on whole pixels of the window. As it is with
+    /// a turned parent.
+    QPointF OnWholePixels(QPointF position) const;
     /// From the parent's pivot to this pivot.
     QPointF LocalPosition() const { return AnchoredPosition() + AnchorFromParentPivot(); }
     void SetLocalPosition(QPointF position) { SetAnchoredPosition(position - AnchorFromParentPivot()); }

@@ -33,10 +33,18 @@ public:
                        .translate(-pivot.x(), -pivot.y());
     }
 
-    void Refresh() { update(); }
+    void Refresh() {
+        m_Pivot = m_Node->PivotInItem();
+        update();
+    }
+    /// The pose turns and scales about the pivot, so a move alone leaves it as it is.
+    void FollowPivot() {
+        if (m_Node->PivotInItem() != m_Pivot) Refresh();
+    }
 
 private:
     Node* m_Node;
+    QPointF m_Pivot;
 };
 
 void Node::SetPin(Pin pin) {
@@ -73,6 +81,20 @@ QPointF Node::AnchoredPosition() const {
 void Node::SetAnchoredPosition(QPointF position) {
     m_Position = position;
     TakeOverPlacement();
+}
+
+QPointF Node::OnWholePixels(QPointF position) const {
+    const QQuickItem* parent = parentItem();
+    if (!parent || !window()) return position;
+    const qreal ratio = window()->devicePixelRatio();
+    const QPointF anchor = AnchorPoint() + position;
+    const QPointF inParent(anchor.x(), ParentSize().height() - anchor.y());
+    const QPointF pixel = parent->mapToScene(inParent) * ratio;
+    const QPointF acrossOne = parent->mapToScene(inParent + QPointF(1, 0)) * ratio - pixel;
+    const QPointF downOne = parent->mapToScene(inParent + QPointF(0, 1)) * ratio - pixel;
+    if (acrossOne.y() != 0 || downOne.x() != 0 || acrossOne.x() == 0 || downOne.y() == 0) return position;
+    const auto nearest = [](qreal value) { return std::floor(value + 0.5) - value; };
+    return position + QPointF(nearest(pixel.x()) / acrossOne.x(), -nearest(pixel.y()) / downOne.y());
 }
 
 void Node::SetScale(QPointF scale) {
@@ -122,7 +144,7 @@ void Node::FollowParent() {
 }
 
 void Node::Place() {
-    if (m_Pose) m_Pose->Refresh();
+    if (m_Pose) m_Pose->FollowPivot();
     if (!m_isPlaced) return;
 
     // An axis whose anchors lie apart takes its size from the parent. A new size comes back here.
