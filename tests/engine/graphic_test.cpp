@@ -57,3 +57,44 @@ TEST_F(GraphicTest, LargeArtShowsNoSeams) {
         ASSERT_LT(difference, whole.width()) << "row " << y;
     }
 }
+
+TEST_F(GraphicTest, AMirroredPictureShowsItsMirrorImage) {
+    struct Mirror {
+        QPointF scale;
+        double fill;
+    };
+    for (const Mirror mirror : {Mirror{{-1, 1}, 1}, Mirror{{1, -1}, 1}, Mirror{{-1, -1}, 1}, Mirror{{-1, 1}, 0.6}}) {
+        Node* picture = Make(QString(R"(Picture {
+            sprite: "icon/flag"; pin: Node.Center; width: 60; height: 40; fillAmount: %1
+        })")
+                                 .arg(mirror.fill));
+        Step(0.1);
+        const QRect area = picture->mapRectToScene(picture->boundingRect()).toAlignedRect();
+        const QImage expected = Grab().copy(area).mirrored(mirror.scale.x() < 0, mirror.scale.y() < 0);
+
+        picture->SetScale(mirror.scale);
+        EXPECT_TRUE(Grab().copy(area) == expected)
+            << mirror.scale.x() << ", " << mirror.scale.y() << ", " << mirror.fill;
+        Destroy(picture);
+    }
+}
+
+TEST_F(GraphicTest, APictureIsSmoothedWhileItsParentIsScaledAndCopiedAgainAtRest) {
+    const QString group = R"(Node {
+        pin: Node.Center; pos: "0.4,0.3"; scaleX: %1; scaleY: %1
+        Picture { sprite: "logo/logo"; pin: Node.Center }
+    })";
+    Node* scaling = Make(group.arg(1));
+    Step(0.1);
+    const QImage atRest = Grab();
+    scaling->SetScale(1.1);
+    const QImage scaled = Grab();
+    scaling->SetScale(1);
+    EXPECT_TRUE(Grab() == atRest);
+    EXPECT_FALSE(scaled == atRest);
+
+    Destroy(scaling);
+    Make(group.arg(1.1));
+    Step(0.1);
+    EXPECT_TRUE(Grab() == scaled);
+}

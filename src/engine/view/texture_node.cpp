@@ -13,6 +13,7 @@ constexpr qreal kUnseenStretch = 0.05;
 
 int s_iLiveCount = 0;
 int s_iSettledCount = 0;
+int s_iUploads = 0;
 bool s_isPoseChanged = false;
 /// Those drawn by the software renderer, and of them those that changed since the last frame.
 std::unordered_set<TextureNode*> s_Drawn;
@@ -47,6 +48,7 @@ int TextureNode::LiveCount() { return s_iLiveCount; }
 void TextureNode::SetTexture(std::shared_ptr<QSGTexture> texture) {
     m_Image->setTexture(texture.get());
     m_Texture = std::move(texture);
+    ++s_iUploads;
     if (m_isSoftware) s_Changed.insert(this);
 }
 
@@ -70,6 +72,8 @@ void TextureNode::SettleAll() {
 }
 
 int TextureNode::SettledCount() { return s_iSettledCount; }
+
+int TextureNode::Uploads() { return s_iUploads; }
 
 TextureNode::Shown TextureNode::HowShown() const {
     Shown shown;

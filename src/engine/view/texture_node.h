@@ -34,6 +34,8 @@ public:
     static void SettleAll();
     /// How many pictures the last SettleAll looked at.
     static int SettledCount();
+    /// How many times a node has been given a texture, newly painted or not.
+    static int Uploads();
 
 private:
     struct Shown;

@@ -13,5 +13,6 @@ void PieceColor::PlayParticle() {
     m_Particle->SetActive(true);
     // The burst ends with every part faded out. Put away, it gives its pictures back and costs no frame anything.
     const TrackEntry* burst = m_Particle->Play("Emit", false);
-    if (burst) connect(burst, &TrackEntry::Complete, m_Particle, [particle = m_Particle] { particle->SetActive(false); });
+    if (!burst) return;
+    connect(burst, &TrackEntry::Complete, m_Particle, [particle = m_Particle] { particle->SetActive(false); });
 }
