@@ -92,7 +92,10 @@ QPointF Node::OnWholePixels(QPointF position) const {
     const QPointF pixel = parent->mapToScene(inParent) * ratio;
     const QPointF acrossOne = parent->mapToScene(inParent + QPointF(1, 0)) * ratio - pixel;
     const QPointF downOne = parent->mapToScene(inParent + QPointF(0, 1)) * ratio - pixel;
-    if (acrossOne.y() != 0 || downOne.x() != 0 || acrossOne.x() == 0 || downOne.y() == 0) return position;
+    // Stretched or turned, pictures are smoothed, and whole pixels mean nothing to them.
+    const qreal usual = Screen::Instance().PixelScale();
+    const auto isUsual = [usual](qreal scale) { return std::abs(std::abs(scale) - usual) < usual * 1e-6; };
+    if (acrossOne.y() != 0 || downOne.x() != 0 || !isUsual(acrossOne.x()) || !isUsual(downOne.y())) return position;
     const auto nearest = [](qreal value) { return std::floor(value + 0.5) - value; };
     return position + QPointF(nearest(pixel.x()) / acrossOne.x(), -nearest(pixel.y()) / downOne.y());
 }
