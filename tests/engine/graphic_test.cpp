@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/tween/tweens.h"
 #include "engine/view/texture_node.h"
 #include "support/rig.h"
 
@@ -97,4 +98,32 @@ TEST_F(GraphicTest, APictureIsSmoothedWhileItsParentIsScaledAndCopiedAgainAtRest
     Make(group.arg(1.1));
     Step(0.1);
     EXPECT_TRUE(Grab() == scaled);
+}
+
+TEST_F(GraphicTest, AMoveOnWholePixelsDrawsTheSamePicturesAndStaysPutWhileWithinAPixel) {
+    // The move takes 10 units in 18 frames; at the largest scale that is more than a pixel a frame.
+    struct Window {
+        QSize size;
+        int stillFrames;
+    };
+    for (const auto [size, stillFrames] : {Window{{1334, 750}, 5}, Window{{1024, 768}, 5}, Window{{2001, 1125}, 0}}) {
+        Resize(size);
+        std::map<Tweens::Pixels, QList<QImage>> pictures;
+        int still = 0;
+        for (const auto pixels : {Tweens::Pixels::Any, Tweens::Pixels::Whole}) {
+            Node* mover =
+                Make(R"(Node { pos: "-82,0"; Picture { pin: Node.Center; sprite: "table/arrow"; scaleX: -1 } })");
+            Step(0.1);
+            Tweens::MoveX(mover, -92, 0.3, pixels).SetEase(Ease::Linear);
+            for (int frame = 0; frame < 18; ++frame) {
+                const QPointF before = mover->position();
+                Frames(1);
+                pictures[pixels] += Grab();
+                still += pixels == Tweens::Pixels::Whole && mover->position() == before;
+            }
+            Destroy(mover);
+        }
+        EXPECT_TRUE(pictures[Tweens::Pixels::Any] == pictures[Tweens::Pixels::Whole]) << size.width();
+        EXPECT_GE(still, stillFrames) << size.width();
+    }
 }

@@ -1,10 +1,16 @@
 #include <QMatrix4x4>
 
+#include "engine/view/graphic.h"
 #include "engine/view/node.h"
 #include "engine/view/screen.h"
 #include "engine/view/texture_node.h"
 
 namespace {
+
+/// How near to halfway between two pixels a point is taken to be halfway.
+constexpr qreal kUndecidedPixel = 1e-3;
+/// Points nearer than this part of a pixel are one.
+constexpr qreal kSamePixel = 1e-3;
 
 /// The point of its parent that a pin holds a node to.
 QPointF PinPoint(Node::Pin pin) {
@@ -89,15 +95,35 @@ QPointF Node::OnWholePixels(QPointF position) const {
     const qreal ratio = window()->devicePixelRatio();
     const QPointF anchor = AnchorPoint() + position;
     const QPointF inParent(anchor.x(), ParentSize().height() - anchor.y());
-    const QPointF pixel = parent->mapToScene(inParent) * ratio;
+    QPointF pixel = parent->mapToScene(inParent) * ratio;
     const QPointF acrossOne = parent->mapToScene(inParent + QPointF(1, 0)) * ratio - pixel;
     const QPointF downOne = parent->mapToScene(inParent + QPointF(0, 1)) * ratio - pixel;
     // Stretched or turned, pictures are smoothed, and whole pixels mean nothing to them.
     const qreal usual = Screen::Instance().PixelScale();
     const auto isUsual = [usual](qreal scale) { return std::abs(std::abs(scale) - usual) < usual * 1e-6; };
     if (acrossOne.y() != 0 || downOne.x() != 0 || !isUsual(acrossOne.x()) || !isUsual(downOne.y())) return position;
-    const auto nearest = [](qreal value) { return std::floor(value + 0.5) - value; };
-    return position + QPointF(nearest(pixel.x()) / acrossOne.x(), -nearest(pixel.y()) / downOne.y());
+
+    // What must land on whole pixels is the edge of the picture that the node shows, moved as the node would be.
+    const QList<Node*> subtree = const_cast<Node*>(this)->Subtree();
+    const auto shown =
+        std::ranges::find_if(subtree, [](Node* node) { return node->isVisible() && qobject_cast<Graphic*>(node); });
+    if (shown != subtree.end()) {
+        const QPointF move = position - AnchoredPosition();
+        pixel = static_cast<Graphic*>(*shown)->DrawnRect().topLeft() +
+                QPointF(move.x() * acrossOne.x(), -move.y() * downOne.y());
+    }
+    // Halfway between two pixels the painter may round either way, so there the node stays where it is.
+    const auto nearest = [](qreal value) {
+        const qreal step = std::floor(value + 0.5) - value;
+        return std::abs(std::abs(step) - 0.5) < kUndecidedPixel ? 0 : step;
+    };
+    // Worked out from another point, the same place differs in the last digits; that must not count as a move.
+    const auto snap = [](qreal wanted, qreal step, qreal now, qreal pixelsPerUnit) {
+        const qreal snapped = wanted + step / pixelsPerUnit;
+        return std::abs((snapped - now) * pixelsPerUnit) < kSamePixel ? now : snapped;
+    };
+    return {snap(position.x(), nearest(pixel.x()), AnchoredPosition().x(), acrossOne.x()),
+            snap(position.y(), -nearest(pixel.y()), AnchoredPosition().y(), -downOne.y())};
 }
 
 void Node::SetScale(QPointF scale) {
