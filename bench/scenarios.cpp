@@ -4,8 +4,15 @@
 #include <QEventLoop>
 #include <QFile>
 
-#include <ctime>
+// Valgrind is for counting instructions by hand; the bench runs without it.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
+#include "cpu_meter.h"
 #include "engine/core/frame_loop.h"
 #include "engine/view/screen.h"
 #include "support/lobby_rig.h"
@@ -78,10 +85,28 @@ public:
         Print("selection", frames);
 
         Step(3);
-        const double end = Time::Unscaled() + 5;
-        const std::clock_t cpuBefore = std::clock();
-        RunInRealTime([end] { return Time::Unscaled() >= end; });
-        Print("idle", 100.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC / 5);
+        // Waits as a player would, until the bench has measured it and closes the input.
+        const CpuMeter meter;
+        RunInRealTime([] { return false; });
+    }
+
+    /// A fixed number of frames at the waiting table, each drawn as the window asks, for counting instructions with
+    /// `valgrind --tool=callgrind --instr-atstart=no scenarios frames`. With $DARKCHESS_SHOTS it keeps a picture of
+    /// each of the frames before, which two builds must draw alike.
+    void CountFrames() {
+        constexpr int kPictures = 40;
+        constexpr int kCounted = 600;
+        WalkToTheTable();
+        TapAt(ScreenPoint(AwaitOwnPiece()));
+        Step(3);
+        for (int frame = 0; frame < kPictures; ++frame) {
+            Rig::Frames(1);
+            SavePicture(QString("waiting_%1").arg(frame, 2, 10, QChar('0')));
+        }
+        CALLGRIND_START_INSTRUMENTATION;
+        Rig::Frames(kCounted);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        Print("frames", kCounted);
     }
 
     /// Draws now and then only, or it would take an hour.
@@ -148,12 +173,12 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (Scenarios::*)()> scenarios{{"welcome", &Scenarios::Welcome},
-                                                                 {"game", &Scenarios::Game},
-                                                                 {"waiting", &Scenarios::Waiting},
-                                                                 {"hundred", &Scenarios::HundredGames},
-                                                                 {"scroll", &Scenarios::Scroll}};
+    const std::map<std::string, void (Scenarios::*)()> scenarios{
+        {"welcome", &Scenarios::Welcome},      {"game", &Scenarios::Game},     {"waiting", &Scenarios::Waiting},
+        {"hundred", &Scenarios::HundredGames}, {"scroll", &Scenarios::Scroll}, {"frames", &Scenarios::CountFrames}};
     if (argc != 2 || !scenarios.contains(argv[1])) return EXIT_FAILURE;
+    // The window draws in the frame that asked for it, so that a count of frames is a count of pictures.
+    if (std::string_view(argv[1]) == "frames") qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     Rig::s_isOnDisplay = true;
     (Scenarios().*scenarios.at(argv[1]))();
 }

@@ -43,7 +43,7 @@ void AppGameManager::ShowArrow(int position) {
     const double side = App::PosToSeat(position) == SeatBottom ? -1 : 1;
     m_ArrowRT->SetScaleX(-side);
     m_ArrowRT->SetAnchoredX(side * kArrowDistance);
-    m_ArrowAction = Tweens::MoveX(m_ArrowRT, side * (kArrowDistance + kArrowBob), kArrowBobTime)
+    m_ArrowAction = Tweens::MoveX(m_ArrowRT, side * (kArrowDistance + kArrowBob), kArrowBobTime, Tweens::Pixels::Whole)
                         .SetEase(Ease::Linear)
                         .SetLoops(Tween::kForever, LoopType::Yoyo);
 }

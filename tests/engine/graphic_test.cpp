@@ -3,6 +3,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/tween/tweens.h"
 #include "engine/view/texture_node.h"
 #include "support/rig.h"
 
@@ -55,5 +56,74 @@ TEST_F(GraphicTest, LargeArtShowsNoSeams) {
             difference += std::abs(qGray(banded.pixel(x, y)) - qGray(whole.pixel(x, y)));
         }
         ASSERT_LT(difference, whole.width()) << "row " << y;
+    }
+}
+
+TEST_F(GraphicTest, AMirroredPictureShowsItsMirrorImage) {
+    struct Mirror {
+        QPointF scale;
+        double fill;
+    };
+    for (const Mirror mirror : {Mirror{{-1, 1}, 1}, Mirror{{1, -1}, 1}, Mirror{{-1, -1}, 1}, Mirror{{-1, 1}, 0.6}}) {
+        Node* picture = Make(QString(R"(Picture {
+            sprite: "icon/flag"; pin: Node.Center; width: 60; height: 40; fillAmount: %1
+        })")
+                                 .arg(mirror.fill));
+        Step(0.1);
+        const QRect area = picture->mapRectToScene(picture->boundingRect()).toAlignedRect();
+        const QImage expected = Grab().copy(area).mirrored(mirror.scale.x() < 0, mirror.scale.y() < 0);
+
+        picture->SetScale(mirror.scale);
+        EXPECT_TRUE(Grab().copy(area) == expected)
+            << mirror.scale.x() << ", " << mirror.scale.y() << ", " << mirror.fill;
+        Destroy(picture);
+    }
+}
+
+TEST_F(GraphicTest, APictureIsSmoothedWhileItsParentIsScaledAndCopiedAgainAtRest) {
+    const QString group = R"(Node {
+        pin: Node.Center; pos: "0.4,0.3"; scaleX: %1; scaleY: %1
+        Picture { sprite: "logo/logo"; pin: Node.Center }
+    })";
+    Node* scaling = Make(group.arg(1));
+    Step(0.1);
+    const QImage atRest = Grab();
+    scaling->SetScale(1.1);
+    const QImage scaled = Grab();
+    scaling->SetScale(1);
+    EXPECT_TRUE(Grab() == atRest);
+    EXPECT_FALSE(scaled == atRest);
+
+    Destroy(scaling);
+    Make(group.arg(1.1));
+    Step(0.1);
+    EXPECT_TRUE(Grab() == scaled);
+}
+
+TEST_F(GraphicTest, AMoveOnWholePixelsDrawsTheSamePicturesAndStaysPutWhileWithinAPixel) {
+    // The move takes 10 units in 18 frames; at the largest scale that is more than a pixel a frame.
+    struct Window {
+        QSize size;
+        int stillFrames;
+    };
+    for (const auto [size, stillFrames] : {Window{{1334, 750}, 5}, Window{{1024, 768}, 5}, Window{{2001, 1125}, 0}}) {
+        Resize(size);
+        std::map<Tweens::Pixels, QList<QImage>> pictures;
+        int still = 0;
+        for (const auto pixels : {Tweens::Pixels::Any, Tweens::Pixels::Whole}) {
+            Node* mover =
+                Make(R"(Node { pos: "-82,0"; Picture { pin: Node.Center; sprite: "table/arrow"; scaleX: -1 } })");
+            Step(0.1);
+            Tweens::MoveX(mover, -92, 0.3, pixels).SetEase(Ease::Linear);
+            for (int frame = 0; frame < 18; ++frame) {
+                const QPointF before = mover->position();
+                Frames(1);
+                pictures[pixels] += Grab();
+                still += pixels == Tweens::Pixels::Whole && mover->position() == before;
+            }
+            Destroy(mover);
+        }
+        EXPECT_TRUE(pictures[Tweens::Pixels::Any] == pictures[Tweens::Pixels::Whole]) << size.width();
+        EXPECT_GE(still, stillFrames) << size.width();
     }
 }

@@ -1,4 +1,6 @@
 #include "engine/view/figure.h"
+#include "engine/view/texture_node.h"
+#include "game/widgets/piece_color.h"
 #include "support/rig.h"
 
 using FiguresTest = Rig;
@@ -39,4 +41,20 @@ TEST_F(FiguresTest, EveryAnimationThatTheGameAsksForPlaysToItsEnd) {
         EXPECT_EQ(events, expected);
         Destroy(figure);
     }
+}
+
+TEST_F(FiguresTest, ABadgeBurstIsPutAwayOnceItHasFaded) {
+    auto* badge = Make(R"(PieceColorView { pos: "0,0" })")->GetComponent<PieceColor>();
+    Step(0.1);
+    Grab();
+    const int textures = TextureNode::LiveCount();
+
+    badge->PlayParticle();
+    Step(0.5);
+    Grab();
+    EXPECT_GT(TextureNode::LiveCount(), textures);
+    Step(0.5);
+    Grab();
+    EXPECT_FALSE(Field<Node*>(badge, "m_Particle")->isVisible());
+    EXPECT_EQ(TextureNode::LiveCount(), textures);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/view/texture_node.h"
 #include "platform/settings.h"
 #include "shell/game_state.h"
 #include "support/layout_faults.h"
@@ -258,6 +259,29 @@ TEST_F(OnlineTableTest, ATurnRunsOutIntoThinkingTimeAndThenIntoAPunishment) {
     for (int grant = 0; grant < 4; ++grant) Deliver(GAME_BROADCAST_REQUESTTHINKINGTIME, 0);
     EXPECT_EQ(ShownNumber(View<Label>("m_ThinkingTime", 1)), 0);
     EXPECT_EQ(Clock(), "--");
+}
+
+TEST_F(OnlineTableTest, AWaitingTableRepaintsNothingButItsClockOnceASecond) {
+    JoinAtMyTurn();
+    Node* arrow = View<Node>("m_ArrowRT");
+    for (const char* second : {"19", "18", "17"}) {
+        ASSERT_TRUE(Until([&] { return Clock() == second; }));
+        Grab();
+        const int uploads = TextureNode::Uploads();
+        std::set<double> bob;
+        for (int frame = 0; frame < 50; ++frame) {
+            Frames(1);
+            bob.insert(arrow->AnchoredPosition().x());
+        }
+        Grab();
+        EXPECT_EQ(TextureNode::Uploads(), uploads) << "before " << second;
+        EXPECT_EQ(TextureNode::SettledCount(), 0) << "before " << second;
+        EXPECT_GE(bob.size(), 10U);
+    }
+    Step(1.0 / 6);
+    Grab();
+    EXPECT_EQ(Clock(), "16");
+    EXPECT_EQ(TextureNode::SettledCount(), 1);
 }
 
 TEST_F(OnlineTableTest, AutoPlayHandsEveryTurnToTheServer) {

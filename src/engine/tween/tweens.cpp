@@ -21,9 +21,12 @@ Tween Tweens::Move(Node* node, QPointF to, double seconds) {
                      std::bind_front(&Node::SetAnchoredPosition, node), to, seconds);
 }
 
-Tween Tweens::MoveX(Node* node, double to, double seconds) {
-    return Number(
-        node, [node] { return node->AnchoredPosition().x(); }, std::bind_front(&Node::SetAnchoredX, node), to, seconds);
+Tween Tweens::MoveX(Node* node, double to, double seconds, Pixels pixels) {
+    const auto set = [node, pixels](double x) {
+        const QPointF position(x, node->AnchoredPosition().y());
+        node->SetAnchoredX(pixels == Pixels::Whole ? node->OnWholePixels(position).x() : x);
+    };
+    return Number(node, [node] { return node->AnchoredPosition().x(); }, set, to, seconds);
 }
 
 Tween Tweens::MoveY(Node* node, double to, double seconds) {

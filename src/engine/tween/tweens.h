@@ -10,7 +10,10 @@ namespace Tweens {
 
 /// Of the anchored position.
 Tween Move(Node* node, QPointF to, double seconds);
-Tween MoveX(Node* node, double to, double seconds);
+/// A picture that is copied pixel for pixel shows only whole pixels. Kept on them, a slow move draws the same pictures
+/// and no frame in which it stays within a pixel.
+enum class Pixels { Any, Whole };
+Tween MoveX(Node* node, double to, double seconds, Pixels pixels = Pixels::Any);
 Tween MoveY(Node* node, double to, double seconds);
 Tween Scale(Node* node, QPointF to, double seconds);
 Tween Scale(Node* node, double to, double seconds);

@@ -5,6 +5,7 @@
 #include "engine/assets/qml_types.h"
 #include "engine/scene/navigator.h"
 #include "engine/view/screen.h"
+#include "engine/view/texture_node.h"
 
 REGISTER_QML_TYPE(Camera);
 REGISTER_QML_TYPE(ScaledCanvas);
@@ -56,6 +57,7 @@ void ScaledCanvas::componentComplete() {
 void ScaledCanvas::Fit() {
     const QSizeF viewport = parentItem()->size();
     if (viewport.isEmpty()) return;
+    TextureNode::PoseChanged();
     setScale(std::min(viewport.width() / kReferenceCanvas.width(), viewport.height() / kReferenceCanvas.height()));
     setSize(viewport / scale());
 }

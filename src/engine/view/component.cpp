@@ -12,17 +12,30 @@ namespace {
 
 /// Created by a template and not yet awake, in the order of declaration.
 QList<QPointer<Component>> s_Newcomers;
+/// A component has gone, and the lists hold none in its place.
+bool s_hasGaps = false;
 
 }  // namespace
 
 Component::~Component() {
-    std::ranges::replace(Live(), this, nullptr);
+    for (auto* list : {&Live(), &Updating(), &LateUpdating()}) std::ranges::replace(*list, this, nullptr);
+    s_hasGaps = true;
     if (m_View) m_View->m_Components.removeOne(this);
 }
 
 std::vector<Component*>& Component::Live() {
     static std::vector<Component*> live;
     return live;
+}
+
+std::vector<Component*>& Component::Updating() {
+    static std::vector<Component*> updating;
+    return updating;
+}
+
+std::vector<Component*>& Component::LateUpdating() {
+    static std::vector<Component*> updating;
+    return updating;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -55,7 +68,7 @@ void Component::AwakeNewcomers() {
     }
     for (const auto& component : batch) {
         if (!component || component->m_isDestroyed) continue;
-        Live().push_back(component);
+        for (auto* list : {&Live(), &Updating(), &LateUpdating()}) list->push_back(component);
         Guarded([&] { component->Awake(); });
         component->m_isAwake = true;
     }
@@ -83,10 +96,11 @@ void Component::TearDown() {
 
 void Component::UpdateAll() {
     AwakeNewcomers();
-    std::erase(Live(), nullptr);
+    if (std::exchange(s_hasGaps, false)) std::erase(Live(), nullptr);
+    std::erase_if(Updating(), [](const Component* component) { return !component || !component->m_hasUpdate; });
     // By index and up to today's count: an update may add components, and those start next frame.
-    for (size_t i = 0, count = Live().size(); i < count; ++i) {
-        Component* component = Live()[i];
+    for (size_t i = 0, count = Updating().size(); i < count; ++i) {
+        Component* component = Updating()[i];
         if (!component || !component->m_isRunning) continue;
         Guarded([component] {
             if (!std::exchange(component->m_isStarted, true)) component->Start();
@@ -96,8 +110,9 @@ void Component::UpdateAll() {
 }
 
 void Component::LateUpdateAll() {
-    for (size_t i = 0, count = Live().size(); i < count; ++i) {
-        Component* component = Live()[i];
+    std::erase_if(LateUpdating(), [](const Component* component) { return !component || !component->m_hasLateUpdate; });
+    for (size_t i = 0, count = LateUpdating().size(); i < count; ++i) {
+        Component* component = LateUpdating()[i];
         if (component && component->m_isRunning && component->m_isStarted) {
             Guarded([component] { component->LateUpdate(); });
         }

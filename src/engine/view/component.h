@@ -67,8 +67,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// A component that has no Update of its own is called once and then left out of the frames.
+    virtual void Update() { m_hasUpdate = false; }
+    virtual void LateUpdate() { m_hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -84,6 +85,9 @@ private:
 
     /// Holds none where a component has gone since the last frame.
     static std::vector<Component*>& Live();
+    /// Of those, the ones whose Update or LateUpdate may do something.
+    static std::vector<Component*>& Updating();
+    static std::vector<Component*>& LateUpdating();
     static void AwakeNewcomers();
     static void UpdateAll();
     static void LateUpdateAll();
@@ -95,6 +99,8 @@ private:
     bool m_isRunning = false;
     bool m_isStarted = false;
     bool m_isDestroyed = false;
+    bool m_hasUpdate = true;
+    bool m_hasLateUpdate = true;
 };
 
 /// Makes a copy of a template under `parent`; with no parent the copy outlives the scenes. None, with a log line,

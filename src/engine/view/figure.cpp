@@ -4,6 +4,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/view/texture_node.h"
 
 REGISTER_QML_TYPE(Figure);
 
@@ -58,6 +59,8 @@ void Figure::Advance() {
     const qreal reached = before + Time::Delta();
     const bool isRoundOver = reached >= m_fDuration;
     m_fTime = m_isLooping ? std::fmod(reached, m_fDuration) : std::min(reached, m_fDuration);
+    // The parts may scale and turn with the time.
+    TextureNode::PoseChanged();
     if (isRoundOver && !m_isLooping) disconnect(std::exchange(m_Tick, {}));
     emit progressChanged();
 

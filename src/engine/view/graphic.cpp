@@ -159,12 +159,25 @@ void Graphic::ShowTexture(TextureNode& node) {
         m_fPixelsPerUnit = PixelsPerUnit();
         node.SetTexture(Texture(m_fPixelsPerUnit));
     }
+    const QSize pixels = node.TextureSize();
+    node.Place(Part(QRectF({}, pixels), ShownFraction()), Part(TextureArea(pixels, m_fPixelsPerUnit), ShownFraction()));
+    node.setOpacity(m_Color.alphaF());
+}
+
+QRectF Graphic::TextureArea(QSize pixels, qreal pixelsPerUnit) const {
     // The texture's size was rounded. Shown at just that size, it needs no filtering.
     QRectF area = PaintedArea();
-    const QSizeF pixels = node.TextureSize();
-    if (pixels == (area.size() * m_fPixelsPerUnit).toSize()) area.setSize(pixels / m_fPixelsPerUnit);
-    node.Place(Part(QRectF({}, pixels), ShownFraction()), Part(area, ShownFraction()));
-    node.setOpacity(m_Color.alphaF());
+    if (pixels == (area.size() * pixelsPerUnit).toSize()) area.setSize(QSizeF(pixels) / pixelsPerUnit);
+    return area;
+}
+
+QRectF Graphic::DrawnRect() const {
+    // One that is due to be painted will be painted at the scale that it is shown at.
+    const qreal pixelsPerUnit = m_isStale || m_isMisfit ? PixelsPerUnit() : m_fPixelsPerUnit;
+    const QSize pixels = (PaintedArea().size() * pixelsPerUnit).toSize();
+    const QRectF inScene = mapRectToScene(Part(TextureArea(pixels, pixelsPerUnit), ShownFraction()));
+    const qreal ratio = window() ? window()->devicePixelRatio() : 1;
+    return {inScene.topLeft() * ratio, inScene.size() * ratio};
 }
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {

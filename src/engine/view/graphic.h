@@ -22,6 +22,8 @@ public:
     void SetColor(const QColor& color);
     bool IsGrayscale() const { return m_isGrayscale; }
     void SetGrayscale(bool grayscale);
+    /// The window pixels that its texture covers, as it is shown now.
+    QRectF DrawnRect() const;
 
 signals:
     void colorChanged();
@@ -47,6 +49,9 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    /// Where a texture of these pixels per unit lies in the item: the painted area, at the size to which its pixels
+    /// were rounded.
+    QRectF TextureArea(QSize pixels, qreal pixelsPerUnit) const;
     /// The texture still has the right look, but no longer the right size.
     void Refit();
     void UpdateWhenVisible();

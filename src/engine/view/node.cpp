@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/view/component.h"
+#include "engine/view/texture_node.h"
 
 REGISTER_QML_TYPE(Node);
 
@@ -89,7 +90,10 @@ void Destroy(Node* node) {
 }
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemParentHasChanged && m_isPlaced) FollowParent();
+    if (change == ItemParentHasChanged) {
+        if (m_isPlaced) FollowParent();
+        TextureNode::PoseChanged();
+    }
     QQuickItem::itemChange(change, data);
 }
 

@@ -61,6 +61,10 @@ public:
     void SetAnchoredPosition(QPointF position);
     void SetAnchoredX(qreal x) { SetAnchoredPosition({x, AnchoredPosition().y()}); }
     void SetAnchoredY(qreal y) { SetAnchoredPosition({AnchoredPosition().x(), y}); }
+    /// The anchored position nearest to `position` that puts the picture that the node shows (itself or its first
+    /// one), or else its pivot, on whole pixels of the window, where the node is shown at the screen's own scale.
+    /// Elsewhere `position` as it is.
+    QPointF OnWholePixels(QPointF position) const;
     /// From the parent's pivot to this pivot.
     QPointF LocalPosition() const { return AnchoredPosition() + AnchorFromParentPivot(); }
     void SetLocalPosition(QPointF position) { SetAnchoredPosition(position - AnchorFromParentPivot()); }

@@ -1,9 +1,16 @@
 #include <QMatrix4x4>
 
+#include "engine/view/graphic.h"
 #include "engine/view/node.h"
 #include "engine/view/screen.h"
+#include "engine/view/texture_node.h"
 
 namespace {
+
+/// How near to halfway between two pixels a point is taken to be halfway.
+constexpr qreal kUndecidedPixel = 1e-3;
+/// Points nearer than this part of a pixel are one.
+constexpr qreal kSamePixel = 1e-3;
 
 /// The point of its parent that a pin holds a node to.
 QPointF PinPoint(Node::Pin pin) {
@@ -32,10 +39,18 @@ public:
                        .translate(-pivot.x(), -pivot.y());
     }
 
-    void Refresh() { update(); }
+    void Refresh() {
+        m_Pivot = m_Node->PivotInItem();
+        update();
+    }
+    /// The pose turns and scales about the pivot, so a move alone leaves it as it is.
+    void FollowPivot() {
+        if (m_Node->PivotInItem() != m_Pivot) Refresh();
+    }
 
 private:
     Node* m_Node;
+    QPointF m_Pivot;
 };
 
 void Node::SetPin(Pin pin) {
@@ -72,6 +87,43 @@ QPointF Node::AnchoredPosition() const {
 void Node::SetAnchoredPosition(QPointF position) {
     m_Position = position;
     TakeOverPlacement();
+}
+
+QPointF Node::OnWholePixels(QPointF position) const {
+    const QQuickItem* parent = parentItem();
+    if (!parent || !window()) return position;
+    const qreal ratio = window()->devicePixelRatio();
+    const QPointF anchor = AnchorPoint() + position;
+    const QPointF inParent(anchor.x(), ParentSize().height() - anchor.y());
+    QPointF pixel = parent->mapToScene(inParent) * ratio;
+    const QPointF acrossOne = parent->mapToScene(inParent + QPointF(1, 0)) * ratio - pixel;
+    const QPointF downOne = parent->mapToScene(inParent + QPointF(0, 1)) * ratio - pixel;
+    // Stretched or turned, pictures are smoothed, and whole pixels mean nothing to them.
+    const qreal usual = Screen::Instance().PixelScale();
+    const auto isUsual = [usual](qreal scale) { return std::abs(std::abs(scale) - usual) < usual * 1e-6; };
+    if (acrossOne.y() != 0 || downOne.x() != 0 || !isUsual(acrossOne.x()) || !isUsual(downOne.y())) return position;
+
+    // What must land on whole pixels is the edge of the picture that the node shows, moved as the node would be.
+    const QList<Node*> subtree = const_cast<Node*>(this)->Subtree();
+    const auto shown =
+        std::ranges::find_if(subtree, [](Node* node) { return node->isVisible() && qobject_cast<Graphic*>(node); });
+    if (shown != subtree.end()) {
+        const QPointF move = position - AnchoredPosition();
+        pixel = static_cast<Graphic*>(*shown)->DrawnRect().topLeft() +
+                QPointF(move.x() * acrossOne.x(), -move.y() * downOne.y());
+    }
+    // Halfway between two pixels the painter may round either way, so there the node stays where it is.
+    const auto nearest = [](qreal value) {
+        const qreal step = std::floor(value + 0.5) - value;
+        return std::abs(std::abs(step) - 0.5) < kUndecidedPixel ? 0 : step;
+    };
+    // Worked out from another point, the same place differs in the last digits; that must not count as a move.
+    const auto snap = [](qreal wanted, qreal step, qreal now, qreal pixelsPerUnit) {
+        const qreal snapped = wanted + step / pixelsPerUnit;
+        return std::abs((snapped - now) * pixelsPerUnit) < kSamePixel ? now : snapped;
+    };
+    return {snap(position.x(), nearest(pixel.x()), AnchoredPosition().x(), acrossOne.x()),
+            snap(position.y(), -nearest(pixel.y()), AnchoredPosition().y(), -downOne.y())};
 }
 
 void Node::SetScale(QPointF scale) {
@@ -121,7 +173,7 @@ void Node::FollowParent() {
 }
 
 void Node::Place() {
-    if (m_Pose) m_Pose->Refresh();
+    if (m_Pose) m_Pose->FollowPivot();
     if (!m_isPlaced) return;
 
     // An axis whose anchors lie apart takes its size from the parent. A new size comes back here.
@@ -137,6 +189,7 @@ void Node::Place() {
 void Node::UpdatePose() {
     if (!m_Pose) m_Pose = new Pose(this);
     m_Pose->Refresh();
+    TextureNode::PoseChanged();
     emit poseChanged();
 }
 

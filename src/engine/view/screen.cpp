@@ -5,6 +5,7 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/view/node.h"
+#include "engine/view/texture_node.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new No
         if (std::exchange(m_isPaused, isPaused) != isPaused) emit ApplicationPause(isPaused);
     });
     connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, this, &Screen::EndFrame);
+    connect(this, &QQuickWindow::afterSynchronizing, this, &TextureNode::SettleAll, Qt::DirectConnection);
 }
 
 Screen::~Screen() { s_Instance = nullptr; }

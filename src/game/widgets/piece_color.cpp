@@ -11,5 +11,8 @@ void PieceColor::SetColor(int color) {
 
 void PieceColor::PlayParticle() {
     m_Particle->SetActive(true);
-    m_Particle->Play("Emit", false);
+    // The burst ends with every part faded out. Put away, it gives its pictures back and costs no frame anything.
+    const TrackEntry* burst = m_Particle->Play("Emit", false);
+    if (!burst) return;
+    connect(burst, &TrackEntry::Complete, m_Particle, [particle = m_Particle] { particle->SetActive(false); });
 }
