@@ -34,11 +34,13 @@ void Engine::PrepareProcess() {
     // same work with a fraction of the time and memory.
     if (!HasGraphicsCard() && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
 
-    // The web view shares the application's OpenGL context, so it must exist, even when the window draws without
-    // OpenGL: without one the browser warns, and then also looks for a way to draw that it does not find. Its
-    // sandbox refuses to start as root.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    BrowserPage::DropModuleWarnings();
+    // The web view draws through the window's OpenGL when the window has any, and then shares its context. A window
+    // drawn in software has the browser draw in software too: a shared context would load the whole OpenGL stack
+    // for nothing, at start, which costs a third of the program's memory, so the browser's warnings that it has
+    // none are dropped instead. Its sandbox refuses to start as root.
+    const bool drawsWithOpenGL = qgetenv("QT_QUICK_BACKEND") != "software";
+    if (drawsWithOpenGL) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    BrowserPage::DropModuleWarnings(!drawsWithOpenGL);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 

@@ -10,20 +10,33 @@ REGISTER_QML_TYPE(BrowserPage);
 namespace {
 
 QtMessageHandler s_NextHandler = nullptr;
+bool s_isInSoftware = false;
 
-void PassAllButModuleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+bool IsModuleWarning(const QString& message) {
     static const QStringList kTypes{"QWebEngineCertificateError", "QWebEngineFullScreenRequest",
                                     "QWebEngineLoadingInfo"};
     static const QString kWarning =
         " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.";
-    const bool isModuleWarning =
-        type == QtWarningMsg && message.endsWith(kWarning) && kTypes.contains(message.chopped(kWarning.size()));
-    if (!isModuleWarning) s_NextHandler(type, context, message);
+    return message.endsWith(kWarning) && kTypes.contains(message.chopped(kWarning.size()));
+}
+
+bool IsNoContextWarning(const QString& message) {
+    return message.startsWith(
+               "Qt WebEngine seems to be initialized from a plugin. Please set "
+               "Qt::AA_ShareOpenGLContexts") ||
+           message.trimmed() == "No suitable graphics backend found";
+}
+
+void PassAllButModuleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool isDropped =
+        type == QtWarningMsg && (IsModuleWarning(message) || (s_isInSoftware && IsNoContextWarning(message)));
+    if (!isDropped) s_NextHandler(type, context, message);
 }
 
 }  // namespace
 
-void BrowserPage::DropModuleWarnings() {
+void BrowserPage::DropModuleWarnings(bool isInSoftware) {
+    s_isInSoftware = isInSoftware;
     if (!s_NextHandler) s_NextHandler = qInstallMessageHandler(&PassAllButModuleWarnings);
 }
 

@@ -17,8 +17,9 @@ public:
     static WebPage* Make(Node* parent);
     /// Qt 6.4's web module declares three of its own value types to QML in a form that QML warns about, each time
     /// the module loads. The types are Qt's, so there is nothing of ours to mend: from now on those three lines are
-    /// dropped, and every other line goes on to the handler that was in place.
-    static void DropModuleWarnings();
+    /// dropped, and every other line goes on to the handler that was in place. `isInSoftware`: the browser is meant
+    /// to draw without a shared OpenGL context, so its two warnings that it has none are dropped too.
+    static void DropModuleWarnings(bool isInSoftware);
 
     void Load(const WebContent& content) override;
     void Evaluate(const QString& script) override { emit scriptWanted(script); }
