@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
 
     if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     const QGuiApplication application(argc, argv);
+    EndDisplayCheck();
 
     QuitOnTerminationSignals();
     const Engine engine;
