@@ -92,4 +92,36 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     }
 }
 
+TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
+    const QString root = Folders::Data();
+    const QString target = root + "/target";
+    ASSERT_TRUE(Folders::MakePrivate(target));
+    ASSERT_EQ(chmod(Name(target), 0644), 0);
+    ASSERT_EQ(symlink(Name(target), Name(root + "/link")), 0);
+    ASSERT_EQ(mkfifo(Name(root + "/fifo"), 0600), 0);
+    ASSERT_EQ(mkdir(Name(root + "/folder"), 0700), 0);
+
+    struct Case {
+        QString name;
+        QString why;
+    };
+    QList<Case> cases{
+        {"link", "it is a symbolic link"},
+        {"fifo", "it is not a plain file"},
+        {"folder", "it is not a plain file"},
+    };
+    if (geteuid() == 0) {
+        ASSERT_TRUE(Folders::MakePrivate(root + "/theirs"));
+        ASSERT_EQ(chown(Name(root + "/theirs"), 65534, 65534), 0);
+        cases += {"theirs", "it belongs to another user"};
+    }
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        QString why;
+        EXPECT_EQ(Folders::OpenPrivate(root + "/" + name, true, why), -1);
+        EXPECT_EQ(why, expected);
+    }
+    EXPECT_EQ(Mode(target), 0644);
+}
+
 }  // namespace

@@ -86,14 +86,37 @@ QString Folders::Cache() {
 
 QString Folders::StreamingAssets() { return ":/assets/pages"; }
 
-bool Folders::MakePrivate(const QString& path, bool create) {
-    // Not through a link, which someone else may have planted in a shared folder.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (create ? O_CREAT : 0);
+int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
+    // Not through a link, which someone else may have planted in a shared folder, and not held up by a pipe.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0);
     const int file = open(QFile::encodeName(path).constData(), flags, kPrivateFile);
-    if (file < 0) return false;
+    if (file < 0) {
+        why = errno == ELOOP ? "it is a symbolic link" : qt_error_string(errno);
+        return -1;
+    }
     struct stat facts{};
-    const bool isPrivate = fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) &&
-                           ((facts.st_mode & ALLPERMS) == kPrivateFile || fchmod(file, kPrivateFile) == 0);
+    if (fstat(file, &facts) != 0) {
+        why = qt_error_string(errno);
+    } else if (!S_ISREG(facts.st_mode)) {
+        why = "it is not a plain file";
+    } else if (facts.st_uid != geteuid()) {
+        why = "it belongs to another user";
+    } else if ((facts.st_mode & ALLPERMS) != kPrivateFile && fchmod(file, kPrivateFile) != 0) {
+        why = qt_error_string(errno);
+    } else {
+        return file;
+    }
     close(file);
-    return isPrivate;
+    return -1;
+}
+
+bool Folders::MakePrivate(const QString& path, bool create, QString& why) {
+    const int file = OpenPrivate(path, create, why);
+    if (file >= 0) close(file);
+    return file >= 0;
+}
+
+bool Folders::MakePrivate(const QString& path, bool create) {
+    QString why;
+    return MakePrivate(path, create, why);
 }

@@ -18,8 +18,14 @@ QString Cache();
 /// The read-only pages that ship with the program.
 QString StreamingAssets();
 
-/// Makes `path` a file that only the user can read and write, whatever the umask: a file that is missing is made
-/// when `create` says so. False when there is no such file at the end, or it is no plain file.
+/// Opens `path` for reading as a file that only the user can read and write, whatever the umask: a file that is
+/// missing is made when `create` says so. It is opened without following a link and without waiting on a pipe, and
+/// is refused unless it is a plain file of the user's own. The descriptor, to be closed by the caller, or -1 with the
+/// reason in words in `why`.
+[[nodiscard]] int OpenPrivate(const QString& path, bool create, QString& why);
+/// The same, for a file that is only to be made private. False when there is no such file at the end, or it can't be
+/// used.
+bool MakePrivate(const QString& path, bool create, QString& why);
 bool MakePrivate(const QString& path, bool create = true);
 
 }  // namespace Folders
