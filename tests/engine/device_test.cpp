@@ -25,6 +25,29 @@ TEST_F(DeviceTest, SavedPreferencesAreOnDiskForTheUserAlone) {
     EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser | QFile::WriteUser);
 }
 
+TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOfTheUsers) {
+    const QString file = Folders::Data() + "/Preferences.ini";
+    const QString elsewhere = Folders::Data() + "/elsewhere.ini";
+    RunCommand("tee", {elsewhere}, "[General]\nCode=planted\n");
+    ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0);
+    QString why;
+    EXPECT_FALSE(Preferences::CanKeep(why));
+    EXPECT_EQ(why, "Preferences.ini in the data folder " + Folders::Data() + " can't be used: it is not a plain file");
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::link(elsewhere, file));
+    EXPECT_FALSE(Preferences::CanKeep(why));
+    EXPECT_EQ(why, "Preferences.ini in the data folder " + Folders::Data() + " can't be used: it is a symbolic link");
+
+    AllowWarning("Preferences are not kept: " + file + " in the data folder can't be used: it is a symbolic link");
+    EXPECT_EQ(Preferences::GetString("Code"), "");
+    Preferences::SetString("Code", "A1");
+    EXPECT_EQ(Preferences::GetString("Code"), "A1");
+    AllowWarning("Can't write ");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(RunCommand("cat", {elsewhere}), "[General]\nCode=planted\n");
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), elsewhere);
+}
+
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {
     OpenURL("");
     OpenURL("https://example.invalid/");

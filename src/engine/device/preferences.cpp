@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "engine/core/folders.h"
 #include "engine/engine.h"
@@ -16,13 +17,16 @@ namespace {
 class PrivateSettings : public QSettings {
 public:
     explicit PrivateSettings(const QString& path)
-        : QSettings(MadePrivate(path), QSettings::IniFormat, &Engine::Instance()) {}
+        : QSettings(UsablePath(path), QSettings::IniFormat, &Engine::Instance()), isKept(fileName() == path) {}
     ~PrivateSettings() override { Sync(); }
 
     void Sync() {
         const PrivateMask mask;
         sync();
     }
+
+    /// Whether the changes reach the data folder.
+    const bool isKept;
 
 protected:
     /// Where the changes of the last moments are written.
@@ -32,9 +36,15 @@ protected:
     }
 
 private:
-    static const QString& MadePrivate(const QString& path) {
-        Folders::MakePrivate(path);
-        return path;
+    /// The file itself, or, where what has that name is not a plain file of the user's own, a file of this run only,
+    /// so that nothing is read from it or written through it.
+    static QString UsablePath(const QString& path) {
+        QString why;
+        if (Folders::MakePrivate(path, true, why)) return path;
+        qWarning("Preferences are not kept: %s in the data folder can't be used: %s", qUtf8Printable(path),
+                 qUtf8Printable(why));
+        static const QTemporaryDir standIn;
+        return standIn.filePath("Preferences.ini");
     }
 
     struct PrivateMask {
@@ -46,13 +56,21 @@ private:
     };
 };
 
+QString Path() { return Folders::Data() + "/Preferences.ini"; }
+
 PrivateSettings& File() {
     static QPointer<PrivateSettings> file;
-    if (!file) file = new PrivateSettings(Folders::Data() + "/Preferences.ini");
+    if (!file) file = new PrivateSettings(Path());
     return *file;
 }
 
 }  // namespace
+
+bool Preferences::CanKeep(QString& why) {
+    if (Folders::MakePrivate(Path(), true, why)) return true;
+    why = QString("Preferences.ini in the data folder %1 can't be used: %2").arg(Folders::Data(), why);
+    return false;
+}
 
 bool Preferences::HasKey(const QString& key) { return File().contains(key); }
 
@@ -72,7 +90,7 @@ void Preferences::DeleteKey(const QString& key) { File().remove(key); }
 
 bool Preferences::Save() {
     File().Sync();
-    const bool isSaved = File().status() != QSettings::AccessError;
+    const bool isSaved = File().isKept && File().status() != QSettings::AccessError;
     if (!isSaved) qWarning("Can't write %s", qUtf8Printable(File().fileName()));
     return isSaved;
 }
