@@ -138,7 +138,8 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         // A second start finds the lock held, and no socket to hand its link to.
         clock.restart();
         EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://a?b", why), DeepLinks::Claim::Refused);
-        EXPECT_EQ(why, "the copy of the game that runs there can't be reached: " + socketSays);
+        EXPECT_EQ(why, "a copy of the game runs on the data folder " + folder +
+                           ", but can't be reached: links.socket there " + socketWhy);
         EXPECT_LT(clock.elapsed(), 1000);
     }
 }

@@ -82,7 +82,8 @@ Handing Hand(const QString& link, QString& why) {
     const SocketPath path;
     bool isThere = false;
     if (const QString wrong = WhyNoSocket(path.Name(), isThere); !wrong.isEmpty()) {
-        why = "the copy of the game that runs there can't be reached: " + InWords(kSocket, wrong);
+        why = QString("a copy of the game runs on the data folder %1, but can't be reached: %2 there %3")
+                  .arg(Folders::Data(), kSocket, wrong);
         return Handing::Refused;
     }
     if (!isThere) return Handing::NoOneListens;
