@@ -1,6 +1,7 @@
 #include "engine/device/deep_links.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -61,6 +62,13 @@ TEST_F(Links, ReachOnlyTheProgramOfTheirDataFolder) {
     close(Bind(socket));  // As a crash leaves it.
     ASSERT_EQ(chmod(Name(socket), 0777), 0);
     EXPECT_FALSE(DeepLinks::Forward("nobody listens"));
+
+    // Only the copy that holds the lock listens.
+    const int another = open(Name(folder + "/Instance.lock"), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(another, LOCK_EX | LOCK_NB), 0);
+    AllowWarning("Links can't be received: another copy of the game runs on the data folder " + folder);
+    EXPECT_FALSE(DeepLinks::Instance().Listen());
+    close(another);
 
     QStringList links;
     QObject::connect(&DeepLinks::Instance(), &DeepLinks::Activated, [&](const QString& link) { links += link; });

@@ -31,6 +31,15 @@ constexpr const char* kSocket = "links.socket";
 /// Held by the copy that runs on the data folder, and never closed: the system lets go of the lock when the process
 /// ends, however it ends. No child process inherits it.
 int s_FolderLock = -1;
+/// The data folder whose lock that is.
+QString s_LockedFolder;
+
+QString LockFile() { return Folders::Data() + "/Instance.lock"; }
+
+void Keep(int lock) {
+    s_FolderLock = lock;
+    s_LockedFolder = Folders::Data();
+}
 
 /// A socket's path holds about a hundred bytes, and the data folder's may be longer. So the folder is opened and
 /// named by its descriptor.
@@ -73,6 +82,24 @@ bool IsOurs(qintptr socket) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+/// Whether this process holds the lock of the data folder, which it takes if no one has it.
+bool HoldTheLock(QString& why) {
+    if (s_FolderLock >= 0 && s_LockedFolder == Folders::Data()) return true;
+    const int lock = Folders::OpenPrivate(LockFile(), true, why);
+    if (lock < 0) {
+        why = InWords("Instance.lock", "can't serve as its lock: " + why);
+        return false;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        why = errno == EWOULDBLOCK ? "another copy of the game runs on the data folder " + Folders::Data()
+                                   : InWords("Instance.lock", "can't be locked: " + qt_error_string(errno));
+        close(lock);
+        return false;
+    }
+    Keep(lock);
+    return true;
 }
 
 enum class Handing { Done, NoOneListens, Refused };
@@ -168,7 +195,7 @@ DeepLinks& DeepLinks::Instance() {
 
 DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, QString& why) {
     QString wrong;
-    const int lock = Folders::OpenPrivate(Folders::Data() + "/Instance.lock", true, wrong);
+    const int lock = Folders::OpenPrivate(LockFile(), true, wrong);
     if (lock < 0) {
         why = InWords("Instance.lock", "can't serve as its lock: " + wrong);
         return Claim::Refused;
@@ -183,7 +210,7 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, QString& why) {
     // itself proves nothing. That copy may not listen yet.
     for (;;) {
         if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            s_FolderLock = lock;
+            Keep(lock);
             return Claim::Ours;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -205,10 +232,11 @@ bool DeepLinks::Forward(const QString& link) {
     return Hand(link, why) == Handing::Done;
 }
 
+/// Only the copy that holds the lock may listen, so a process that has not claimed the folder claims it here.
 bool DeepLinks::Listen() {
     auto listener = std::make_unique<Listener>();
     QString why;
-    if (!listener->Open(why)) {
+    if (!HoldTheLock(why) || !listener->Open(why)) {
         qWarning("Links can't be received: %s", qUtf8Printable(why));
         return false;
     }
