@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -10,6 +11,23 @@
 #include "engine/engine.h"
 
 namespace {
+
+/// Why the file, or the lock file that each write makes beside it for a moment, can't be used, or nothing. Both are
+/// opened by name, so each must be a plain file of the user's own; the lock file is also read when one is left over.
+QString Refusal(const QString& path) {
+    const auto refuse = [](const QString& file, const QString& why) {
+        return QString("%1 in the data folder %2 can't be used: %3")
+            .arg(QFileInfo(file).fileName(), Folders::Data(), why);
+    };
+    QString why;
+    if (!Folders::MakePrivate(path, true, why)) return refuse(path, why);
+    const QString lock = path + ".lock";
+    struct stat facts{};
+    if (lstat(QFile::encodeName(lock).constData(), &facts) == 0 && !Folders::MakePrivate(lock, false, why)) {
+        return refuse(lock, why);
+    }
+    return {};
+}
 
 /// The file keeps the mode that it is made with. Each write also makes a lock file beside it for a moment, with the
 /// mode that the umask leaves, so writes are made under a umask that keeps that one private too. Another thread that
@@ -36,13 +54,12 @@ protected:
     }
 
 private:
-    /// The file itself, or, where what has that name is not a plain file of the user's own, a file of this run only,
-    /// so that nothing is read from it or written through it.
+    /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
+    /// written through it.
     static QString UsablePath(const QString& path) {
-        QString why;
-        if (Folders::MakePrivate(path, true, why)) return path;
-        qWarning("Preferences are not kept: %s in the data folder can't be used: %s", qUtf8Printable(path),
-                 qUtf8Printable(why));
+        const QString why = Refusal(path);
+        if (why.isEmpty()) return path;
+        qWarning("Preferences are not kept: %s", qUtf8Printable(why));
         static const QTemporaryDir standIn;
         return standIn.filePath("Preferences.ini");
     }
@@ -67,9 +84,8 @@ PrivateSettings& File() {
 }  // namespace
 
 bool Preferences::CanKeep(QString& why) {
-    if (Folders::MakePrivate(Path(), true, why)) return true;
-    why = QString("Preferences.ini in the data folder %1 can't be used: %2").arg(Folders::Data(), why);
-    return false;
+    why = Refusal(Path());
+    return why.isEmpty();
 }
 
 bool Preferences::HasKey(const QString& key) { return File().contains(key); }
