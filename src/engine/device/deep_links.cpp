@@ -36,11 +36,6 @@ QString s_LockedFolder;
 
 QString LockFile() { return Folders::Data() + "/Instance.lock"; }
 
-void Keep(int lock) {
-    s_FolderLock = lock;
-    s_LockedFolder = Folders::Data();
-}
-
 /// A socket's path holds about a hundred bytes, and the data folder's may be longer. So the folder is opened and
 /// named by its descriptor.
 class SocketPath {
@@ -84,22 +79,26 @@ bool IsOurs(qintptr socket) {
     return getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
-/// Whether this process holds the lock of the data folder, which it takes if no one has it.
-bool HoldTheLock(QString& why) {
-    if (s_FolderLock >= 0 && s_LockedFolder == Folders::Data()) return true;
+enum class Locking { Taken, HeldByAnother, Failed };
+
+/// Takes the lock of the data folder, with a descriptor of its own: a lock that this process holds through another
+/// counts as another's.
+Locking TakeTheLock(QString& why) {
     const int lock = Folders::OpenPrivate(LockFile(), true, why);
     if (lock < 0) {
         why = InWords("Instance.lock", "can't serve as its lock: " + why);
-        return false;
+        return Locking::Failed;
     }
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        why = errno == EWOULDBLOCK ? "another copy of the game runs on the data folder " + Folders::Data()
-                                   : InWords("Instance.lock", "can't be locked: " + qt_error_string(errno));
-        close(lock);
-        return false;
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+        s_FolderLock = lock;
+        s_LockedFolder = Folders::Data();
+        return Locking::Taken;
     }
-    Keep(lock);
-    return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    why = isHeld ? "another copy of the game runs on the data folder " + Folders::Data()
+                 : InWords("Instance.lock", "can't be locked: " + qt_error_string(errno));
+    close(lock);
+    return isHeld ? Locking::HeldByAnother : Locking::Failed;
 }
 
 enum class Handing { Done, NoOneListens, Refused };
@@ -149,8 +148,8 @@ public:
             return false;
         }
         std::copy(aside.begin(), aside.end(), address.sun_path);
+        unlink(aside.constData());  // Left by a process of the same number that was killed here.
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        unlink(aside.constData());
         struct stat made{};
         if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
             chmod(aside.constData(), S_IRUSR | S_IWUSR) != 0 || lstat(aside.constData(), &made) != 0 ||
@@ -194,35 +193,22 @@ DeepLinks& DeepLinks::Instance() {
 }
 
 DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, QString& why) {
-    QString wrong;
-    const int lock = Folders::OpenPrivate(LockFile(), true, wrong);
-    if (lock < 0) {
-        why = InWords("Instance.lock", "can't serve as its lock: " + wrong);
-        return Claim::Refused;
-    }
-    const auto endWith = [lock](Claim claim) {
-        close(lock);
-        return claim;
-    };
     QElapsedTimer clock;
     clock.start();
     // The lock decides which copy runs, and only then is the socket of the one that has it looked for: a socket by
     // itself proves nothing. That copy may not listen yet.
     for (;;) {
-        if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
-            Keep(lock);
-            return Claim::Ours;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            why = InWords("Instance.lock", "can't be locked: " + qt_error_string(errno));
-            return endWith(Claim::Refused);
+        switch (TakeTheLock(why)) {
+            case Locking::Taken: return Claim::Ours;
+            case Locking::Failed: return Claim::Refused;
+            case Locking::HeldByAnother: break;
         }
         switch (Hand(link, why)) {
-            case Handing::Done: return endWith(Claim::HandedOver);
-            case Handing::Refused: return endWith(Claim::Refused);
+            case Handing::Done: return Claim::HandedOver;
+            case Handing::Refused: return Claim::Refused;
             case Handing::NoOneListens: break;
         }
-        if (clock.elapsed() > kWaitForTheRunningCopyMs) return endWith(Claim::Unanswered);
+        if (clock.elapsed() > kWaitForTheRunningCopyMs) return Claim::Unanswered;
         QThread::msleep(kRetryMs);
     }
 }
@@ -236,7 +222,8 @@ bool DeepLinks::Forward(const QString& link) {
 bool DeepLinks::Listen() {
     auto listener = std::make_unique<Listener>();
     QString why;
-    if (!HoldTheLock(why) || !listener->Open(why)) {
+    const bool isHeld = s_FolderLock >= 0 && s_LockedFolder == Folders::Data();
+    if ((!isHeld && TakeTheLock(why) != Locking::Taken) || !listener->Open(why)) {
         qWarning("Links can't be received: %s", qUtf8Printable(why));
         return false;
     }
