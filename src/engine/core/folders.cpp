@@ -76,8 +76,9 @@ QString Refusal(const QByteArray& name, bool isDataFolder) {
     QList<QByteArray> folders{"/"};
     for (qsizetype end = name.indexOf('/', 1); end > 0; end = name.indexOf('/', end + 1)) folders += name.left(end);
     if (name != "/") folders += name;
-    for (const QByteArray& folder : folders) {
-        const bool isTheData = isDataFolder && &folder == &folders.constLast();
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QByteArray& folder = folders[i];
+        const bool isTheData = isDataFolder && i == folders.size() - 1;
         const QString which = isTheData ? QString("it") : QFile::decodeName(folder) + " above it";
         struct stat facts{};
         if (lstat(folder.constData(), &facts) != 0) return qt_error_string(errno);
