@@ -10,6 +10,7 @@
 #include "engine/core/folders.h"
 #include "engine/core/frame_loop.h"
 #include "engine/device/deep_links.h"
+#include "engine/device/preferences.h"
 #include "engine/engine.h"
 #include "engine/scene/navigator.h"
 #include "engine/view/display.h"
@@ -42,9 +43,9 @@ Options ParseCommandLine(int argc, char** argv) {
 }
 
 /// Hands the link, or only a call to come forward, to a game that runs on the data folder. Needs no display.
-DeepLinks::Claim HandOver(const QString& link, int argc, char** argv) {
+DeepLinks::Claim HandOver(const QString& link, QString& why, int argc, char** argv) {
     const QCoreApplication console(argc, argv);
-    return DeepLinks::ClaimDataFolder(link);
+    return DeepLinks::ClaimDataFolder(link, why);
 }
 
 /// The packaged files, the configuration among them. Needs no display.
@@ -74,13 +75,16 @@ int main(int argc, char** argv) {
         if (!warning.isEmpty()) Say(warning);
     }
     if (QString error; !Folders::UseData(options.dataFolder, error)) return Fail(error);
-    switch (HandOver(options.link, argc, argv)) {
+    QString why;
+    switch (HandOver(options.link, why, argc, argv)) {
         case DeepLinks::Claim::Ours: break;
+        case DeepLinks::Claim::Refused: return Fail(why);
         case DeepLinks::Claim::HandedOver: return EXIT_SUCCESS;
         case DeepLinks::Claim::Unanswered:
             return Fail("another copy of the game runs on the data folder " + options.dataFolder +
                         ", and does not answer");
     }
+    if (!Preferences::CanKeep(why)) return Fail(why);
 
     if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     const QGuiApplication application(argc, argv);

@@ -6,17 +6,13 @@
 #include <QProcess>
 
 #include "engine/core/folders.h"
+#include "support/command.h"
 #include "support/rig.h"
 
 namespace {
 
-class OneCopy : public Rig {
+class ShippedProgram : public Rig {
 protected:
-    void SetUp() override {
-        // The first start shows the privacy policy in the browser, which trips the sanitizers by itself.
-        if (DARKCHESS_SANITIZED) GTEST_SKIP() << "The browser can't run under sanitizers";
-    }
-
     /// The program on `folder`, drawing off the screen as the tests do.
     static std::unique_ptr<QProcess> Start(const QString& folder, const QStringList& link = {}) {
         auto program = std::make_unique<QProcess>();
@@ -46,6 +42,58 @@ protected:
         return stat(qPrintable(path), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
     }
 };
+
+class OneCopy : public ShippedProgram {
+protected:
+    void SetUp() override {
+        // The first start shows the privacy policy in the browser, which trips the sanitizers by itself.
+        if (DARKCHESS_SANITIZED) GTEST_SKIP() << "The browser can't run under sanitizers";
+    }
+};
+
+using RefusedStart = ShippedProgram;
+
+/// None of these starts gets as far as a window: each says why in one line, however many start at once.
+TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere) {
+    const QString root = Folders::Data();
+    const QString shared = root + "/shared";
+    ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    struct Case {
+        QString name;   // The data folder, in the temporary folder.
+        QString plant;  // What is put there, and where.
+        QString line;
+    };
+    const QList<Case> cases{
+        {"shared", "", "can't use the data folder %1: other users can write in it (its mode is 1777)"},
+        {"pipe", "mkfifo Instance.lock",
+         "Instance.lock in the data folder %1 can't serve as its lock: it is not a plain file"},
+        {"link", "ln -s Target Instance.lock",
+         "Instance.lock in the data folder %1 can't serve as its lock: it is a symbolic link"},
+        {"folder", "mkdir Instance.lock",
+         "Instance.lock in the data folder %1 can't serve as its lock: it is not a plain file"},
+        {"preferences", "touch Instance.lock && ln -s Target Preferences.ini",
+         "Preferences.ini in the data folder %1 can't be used: it is a symbolic link"},
+    };
+    for (const auto& [name, plant, line] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = root + '/' + name;
+        if (!plant.isEmpty()) {
+            ASSERT_TRUE(Folders::UseData(folder));
+            RunCommand("sh", {"-c", "cd \"$0\" && touch Target && " + plant, folder});
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (int i = 0; i < 8; ++i) programs.push_back(Start(folder));
+        for (const auto& program : programs) {
+            ASSERT_TRUE(program->waitForFinished(30'000));
+            EXPECT_EQ(program->exitCode(), EXIT_FAILURE);
+            EXPECT_EQ(program->readAll(), "darkchess: " + line.arg(folder).toUtf8() + '\n');
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+    EXPECT_EQ(Mode(shared), 01777);
+}
 
 TEST_F(OneCopy, RunsOnAFolderHowEverItIsStartedAndEndsWithTheStoreInOneFile) {
     const QString folder = Folders::Data() + "/data";

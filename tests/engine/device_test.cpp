@@ -25,6 +25,47 @@ TEST_F(DeviceTest, SavedPreferencesAreOnDiskForTheUserAlone) {
     EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser | QFile::WriteUser);
 }
 
+TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOfTheUsers) {
+    const QString file = Folders::Data() + "/Preferences.ini";
+    const QString elsewhere = Folders::Data() + "/elsewhere.ini";
+    RunCommand("tee", {elsewhere}, "[General]\nCode=planted\n");
+    const auto plant = [&](const QString& path, bool isPipe) {
+        return isPipe ? mkfifo(qPrintable(path), 0600) == 0 : QFile::link(elsewhere, path);
+    };
+    struct Case {
+        QString name;
+        bool isPipe;
+        QString why;
+    };
+    const QList<Case> cases{
+        {"Preferences.ini", true, "it is not a plain file"},
+        {"Preferences.ini", false, "it is a symbolic link"},
+        {"Preferences.ini.lock", true, "it is not a plain file"},
+        {"Preferences.ini.lock", false, "it is a symbolic link"},
+    };
+    for (const auto& [name, isPipe, expected] : cases) {
+        SCOPED_TRACE((name + (isPipe ? " pipe" : " link")).toStdString());
+        const QString path = Folders::Data() + '/' + name;
+        ASSERT_TRUE(plant(path, isPipe));
+        QString why;
+        EXPECT_FALSE(Preferences::CanKeep(why));
+        EXPECT_EQ(why, name + " in the data folder " + Folders::Data() + " can't be used: " + expected);
+        ASSERT_TRUE(QFile::remove(path));
+        QFile::remove(file);  // Made where only the lock file is wrong.
+    }
+
+    ASSERT_TRUE(plant(file, false));
+    AllowWarning("Preferences are not kept: Preferences.ini in the data folder " + Folders::Data() +
+                 " can't be used: it is a symbolic link");
+    EXPECT_EQ(Preferences::GetString("Code"), "");
+    Preferences::SetString("Code", "A1");
+    EXPECT_EQ(Preferences::GetString("Code"), "A1");
+    AllowWarning("Can't write ");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(RunCommand("cat", {elsewhere}), "[General]\nCode=planted\n");
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), elsewhere);
+}
+
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {
     OpenURL("");
     OpenURL("https://example.invalid/");

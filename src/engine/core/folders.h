@@ -7,19 +7,28 @@ namespace Folders {
 /// The user's XDG data folder for this program.
 QString DefaultData();
 /// Makes the data folder and any folder above it that is missing, each private to the user; a folder that exists
-/// keeps its mode. False when it can't be made or written, with the system's reason in `error`.
+/// keeps its mode. False, with the reason in `error`, when it can't be made or written, or when it is not the user's
+/// own or others can write in it, or in a folder above it that is not sticky, or a folder above it is neither the
+/// user's nor the system's. A link on the way is followed once, here: the folder is then known by its own path.
 [[nodiscard]] bool UseData(const QString& path, QString& error);
 [[nodiscard]] bool UseData(const QString& path);
 
 /// Where everything that is kept between runs lives.
 QString Data();
-/// For files that can be made again at any time. It is made, private to the user, when it is asked for.
+/// For files that can be made again at any time. It is made, private to the user, when it is asked for. Empty, with a
+/// warning, when what is there is not a folder of the user's own that others can't write.
 QString Cache();
 /// The read-only pages that ship with the program.
 QString StreamingAssets();
 
-/// Makes `path` a file that only the user can read and write, whatever the umask: a file that is missing is made
-/// when `create` says so. False when there is no such file at the end, or it is no plain file.
+/// Opens `path` for reading as a file that only the user can read and write, whatever the umask: a file that is
+/// missing is made when `create` says so. It is opened without following a link and without waiting on a pipe, and
+/// is refused unless it is a plain file of the user's own. The descriptor, to be closed by the caller, or -1 with the
+/// reason in words in `why`.
+[[nodiscard]] int OpenPrivate(const QString& path, bool create, QString& why);
+/// The same, for a file that is only to be made private. False when there is no such file at the end, or it can't be
+/// used.
+bool MakePrivate(const QString& path, bool create, QString& why);
 bool MakePrivate(const QString& path, bool create = true);
 
 }  // namespace Folders

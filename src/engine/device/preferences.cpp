@@ -3,12 +3,31 @@
 #include <sys/stat.h>
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "engine/core/folders.h"
 #include "engine/engine.h"
 
 namespace {
+
+/// Why the file, or the lock file that each write makes beside it for a moment, can't be used, or nothing. Both are
+/// opened by name, so each must be a plain file of the user's own; the lock file is also read when one is left over.
+QString Refusal(const QString& path) {
+    const auto refuse = [](const QString& file, const QString& why) {
+        return QString("%1 in the data folder %2 can't be used: %3")
+            .arg(QFileInfo(file).fileName(), Folders::Data(), why);
+    };
+    QString why;
+    if (!Folders::MakePrivate(path, true, why)) return refuse(path, why);
+    const QString lock = path + ".lock";
+    struct stat facts{};
+    if (lstat(QFile::encodeName(lock).constData(), &facts) == 0 && !Folders::MakePrivate(lock, false, why)) {
+        return refuse(lock, why);
+    }
+    return {};
+}
 
 /// The file keeps the mode that it is made with. Each write also makes a lock file beside it for a moment, with the
 /// mode that the umask leaves, so writes are made under a umask that keeps that one private too. Another thread that
@@ -16,13 +35,16 @@ namespace {
 class PrivateSettings : public QSettings {
 public:
     explicit PrivateSettings(const QString& path)
-        : QSettings(MadePrivate(path), QSettings::IniFormat, &Engine::Instance()) {}
+        : QSettings(UsablePath(path), QSettings::IniFormat, &Engine::Instance()), isKept(fileName() == path) {}
     ~PrivateSettings() override { Sync(); }
 
     void Sync() {
         const PrivateMask mask;
         sync();
     }
+
+    /// Whether the changes reach the data folder.
+    const bool isKept;
 
 protected:
     /// Where the changes of the last moments are written.
@@ -32,9 +54,14 @@ protected:
     }
 
 private:
-    static const QString& MadePrivate(const QString& path) {
-        Folders::MakePrivate(path);
-        return path;
+    /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
+    /// written through it.
+    static QString UsablePath(const QString& path) {
+        const QString why = Refusal(path);
+        if (why.isEmpty()) return path;
+        qWarning("Preferences are not kept: %s", qUtf8Printable(why));
+        static const QTemporaryDir standIn;
+        return standIn.filePath("Preferences.ini");
     }
 
     struct PrivateMask {
@@ -46,13 +73,20 @@ private:
     };
 };
 
+QString Path() { return Folders::Data() + "/Preferences.ini"; }
+
 PrivateSettings& File() {
     static QPointer<PrivateSettings> file;
-    if (!file) file = new PrivateSettings(Folders::Data() + "/Preferences.ini");
+    if (!file) file = new PrivateSettings(Path());
     return *file;
 }
 
 }  // namespace
+
+bool Preferences::CanKeep(QString& why) {
+    why = Refusal(Path());
+    return why.isEmpty();
+}
 
 bool Preferences::HasKey(const QString& key) { return File().contains(key); }
 
@@ -72,7 +106,7 @@ void Preferences::DeleteKey(const QString& key) { File().remove(key); }
 
 bool Preferences::Save() {
     File().Sync();
-    const bool isSaved = File().status() != QSettings::AccessError;
+    const bool isSaved = File().isKept && File().status() != QSettings::AccessError;
     if (!isSaved) qWarning("Can't write %s", qUtf8Printable(File().fileName()));
     return isSaved;
 }

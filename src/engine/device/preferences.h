@@ -16,4 +16,9 @@ void DeleteKey(const QString& key);
 /// Writes the changes to disk now. False, with a log line, when that fails.
 bool Save();
 
+/// Whether the file can be kept: the data folder holds none yet, or a plain file of the user's own by that name, and
+/// the same for the lock file of its writes. Anything else is neither read nor written. False with the reason, in one
+/// sentence, in `why`.
+[[nodiscard]] bool CanKeep(QString& why);
+
 }  // namespace Preferences

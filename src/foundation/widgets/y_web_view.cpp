@@ -9,9 +9,11 @@ REGISTER_QML_TYPE(YWebView);
 
 void YWebView::LoadFile(const QString& filePath) {
     QFile source(Folders::StreamingAssets() + '/' + filePath);
-    QFile target(Folders::Cache() + '/' + filePath);
+    const QString cache = Folders::Cache();
+    QFile target(cache + '/' + filePath);
     if (!source.open(QFile::ReadOnly)) throw std::runtime_error("Can't read " + source.fileName().toStdString());
-    if (!Folders::MakePrivate(target.fileName()) || !target.open(QFile::WriteOnly) ||
+    // The page is written again each time, into a file that is checked to be a plain one of the user's own.
+    if (cache.isEmpty() || !Folders::MakePrivate(target.fileName()) || !target.open(QFile::WriteOnly) ||
         target.write(source.readAll()) != source.size() || !target.flush()) {
         throw std::runtime_error("Can't write " + target.fileName().toStdString());
     }

@@ -67,7 +67,7 @@ bool BrowserKit::Init(Callback& callback) {
 
 // The desktop itself knows which program a scheme belongs to: see scripts/register-links.
 void BrowserKit::SignIn(const QString& url, const QString& /*scheme*/) {
-    // Listening anew takes the links over from any other window that runs on the same data folder.
+    // Listening anew puts back the socket of the data folder, should it have gone.
     if (IsWebPage(QUrl(url)) && DeepLinks::Instance().Listen() && OpenURL(url)) {
         new ReturnWatch(*m_Callback);
     } else {

@@ -127,9 +127,11 @@ TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
             EXPECT_EQ(facts.st_mode & 0777, 0600) << file;
         }
     };
-    const QString shared = Folders::Data() + "/shared";
-    ASSERT_EQ(mkdir(qPrintable(shared), 0), 0);
-    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    // A folder that anyone can write is refused as a data folder, but one that the program makes in it serves.
+    const QString sticky = Folders::Data() + "/sticky";
+    ASSERT_EQ(mkdir(qPrintable(sticky), 0), 0);
+    ASSERT_EQ(chmod(qPrintable(sticky), 01777), 0);
+    const QString shared = sticky + "/data";
     ASSERT_TRUE(Folders::UseData(shared));
     const mode_t umaskBefore = umask(0);
     DB().RestartDB();
