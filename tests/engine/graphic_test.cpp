@@ -1,13 +1,49 @@
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/tween/tweens.h"
+#include "engine/view/figure.h"
+#include "engine/view/screen.h"
 #include "engine/view/texture_node.h"
 #include "support/rig.h"
 
 using GraphicTest = Rig;
+
+namespace {
+
+/// The window pixels that the software renderer repainted, frame by frame, from its own log.
+class Repaints {
+public:
+    Repaints() { QLoggingCategory::setFilterRules(QString(kCategory) + ".debug=true"); }
+    ~Repaints() { QLoggingCategory::setFilterRules({}); }
+
+    /// The bounds of each frame's repainted region since the last call.
+    QList<QRect> Take() {
+        const QStringList lines = Rig::LogLines();
+        QList<QRect> frames;
+        for (const QString& line : lines.mid(std::exchange(m_iRead, lines.size()))) {
+            if (!line.startsWith("render QRegion(")) continue;
+            QRect bounds;
+            static const QRegularExpression kRect(R"((-?\d+),(-?\d+) (\d+)x(\d+))");
+            for (const auto& rect : kRect.globalMatch(line.section(')', 0, 0))) {
+                bounds |= QRect(rect.captured(1).toInt(), rect.captured(2).toInt(), rect.captured(3).toInt(),
+                                rect.captured(4).toInt());
+            }
+            if (!bounds.isEmpty()) frames += bounds;
+        }
+        return frames;
+    }
+
+private:
+    static constexpr const char* kCategory = "qt.scenegraph.softwarecontext.renderer";
+    qsizetype m_iRead = Rig::LogLines().size();
+};
+
+}  // namespace
 
 TEST_F(GraphicTest, APictureIsStretchedWhileTheWindowIsDraggedAndSharpAfterwards) {
     Make(R"(Picture { sprite: "logo/logo"; pin: Node.Center })");
@@ -125,5 +161,47 @@ TEST_F(GraphicTest, AMoveOnWholePixelsDrawsTheSamePicturesAndStaysPutWhileWithin
         }
         EXPECT_TRUE(pictures[Tweens::Pixels::Any] == pictures[Tweens::Pixels::Whole]) << size.width();
         EXPECT_GE(still, stillFrames) << size.width();
+    }
+}
+
+// Every picture is looked at again after a frame in which something turned or scaled; those that stay as they were
+// must not be painted again.
+TEST_F(GraphicTest, WhileAFigurePlaysOnlyItsOwnPlaceIsRepainted) {
+    Make(R"(Node {
+        pin: Node.Fill
+        Picture { sprite: "table/board"; pin: Node.Center }
+        Picture { sprite: "logo/logo"; pin: Node.TopLeft }
+        Picture { sprite: "table/arrow"; pin: Node.Right; scaleX: -1 }
+        Label { text: "Dark Chess"; fontSize: 40; pin: Node.Bottom }
+    })");
+    auto* figure = qobject_cast<Figure*>(Make(R"(Figure {
+        id: figure
+        pin: Node.TopRight; width: 106; height: 106
+        clips: ({ "Pulse": { duration: 0.5 } })
+        Picture { sprite: "ui/glow"; pin: Node.Fill; scale: figure.keys(figure.progress, [0, 0.5, 0.5, 0.9, 1, 0.5]) }
+    })"));
+    DrawEveryFrame();
+    Repaints repaints;
+    figure->Play("Pulse", true);
+    const auto drawFrames = [this](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Frames(1);
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&Screen::Instance(), &draw);
+        }
+    };
+    drawFrames(5);
+    repaints.Take();
+
+    drawFrames(30);
+    const QRect where = figure->mapRectToScene(figure->boundingRect()).toAlignedRect();
+    const QList<QRect> frames = repaints.Take();
+    ASSERT_GE(frames.size(), 20);
+    const auto text = [](QRect rect) {
+        return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+    };
+    for (const QRect& repainted : frames) {
+        EXPECT_TRUE(where.contains(repainted))
+            << text(repainted).toStdString() << " within " << text(where).toStdString();
     }
 }

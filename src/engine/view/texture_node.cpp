@@ -110,9 +110,11 @@ void TextureNode::Show(bool isMirroredX, bool isMirroredY) {
         mirror |= QSGImageNode::MirrorVertically;
         source.moveTop(m_Texture->textureSize().height() - m_Pixels.bottom());
     }
+    // Each of these marks the picture for repainting even when it is given what it has, and the software renderer
+    // then paints its whole area again.
     if (mirror != m_Image->textureCoordinatesTransform()) m_Image->setTextureCoordinatesTransform(mirror);
-    m_Image->setSourceRect(source);
-    m_Image->setRect(m_Area);
+    if (source != m_Image->sourceRect()) m_Image->setSourceRect(source);
+    if (m_Area != m_Image->rect()) m_Image->setRect(m_Area);
 
     if (mirror != QSGImageNode::NoTransform && !m_Unmirror) {
         m_Unmirror = new QSGTransformNode;
