@@ -109,6 +109,25 @@ public:
         Print("frames", kCounted);
     }
 
+    /// The opening turns of a game, every frame drawn as in `game`, for counting instructions as `frames` does. With
+    /// $DARKCHESS_SHOTS it keeps a picture of every fourth frame instead, which two builds must draw alike.
+    void CountGameFrames() {
+        constexpr int kTurns = 8;
+        WalkToTheTable();
+        const bool isPictured = qEnvironmentVariableIsSet("DARKCHESS_SHOTS");
+        int frames = 0;
+        const FrameTimes times;
+        const QMetaObject::Connection counter = QObject::connect(&FrameLoop::Instance(), &FrameLoop::FrameEnded, [&] {
+            if (isPictured && frames % 4 == 0) SavePicture(QString("game_%1").arg(frames, 4, 10, QChar('0')));
+            ++frames;
+        });
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int turn = 0; turn < kTurns && AwaitTurn(); ++turn) PlayTurn();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        QObject::disconnect(counter);
+        Print("frames", frames);
+    }
+
     /// Draws now and then only, or it would take an hour.
     void HundredGames() {
         OpenSingle(GameMode::Normal);
@@ -173,9 +192,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::map<std::string, void (Scenarios::*)()> scenarios{
-        {"welcome", &Scenarios::Welcome},      {"game", &Scenarios::Game},     {"waiting", &Scenarios::Waiting},
-        {"hundred", &Scenarios::HundredGames}, {"scroll", &Scenarios::Scroll}, {"frames", &Scenarios::CountFrames}};
+    const std::map<std::string, void (Scenarios::*)()> scenarios{{"welcome", &Scenarios::Welcome},
+                                                                 {"game", &Scenarios::Game},
+                                                                 {"waiting", &Scenarios::Waiting},
+                                                                 {"hundred", &Scenarios::HundredGames},
+                                                                 {"scroll", &Scenarios::Scroll},
+                                                                 {"frames", &Scenarios::CountFrames},
+                                                                 {"game_frames", &Scenarios::CountGameFrames}};
     if (argc != 2 || !scenarios.contains(argv[1])) return EXIT_FAILURE;
     // The window draws in the frame that asked for it, so that a count of frames is a count of pictures.
     if (std::string_view(argv[1]) == "frames") qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
