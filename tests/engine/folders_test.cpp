@@ -113,10 +113,10 @@ TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
     if (geteuid() == 0) {
         ASSERT_TRUE(Folders::MakePrivate(root + "/theirs"));
         ASSERT_EQ(chown(Name(root + "/theirs"), 65534, 65534), 0);
-        cases += {"theirs", "it belongs to another user"};
+        cases += Case{"theirs", "it belongs to another user"};
     }
     for (const auto& [name, expected] : cases) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(name.toStdString());
         QString why;
         EXPECT_EQ(Folders::OpenPrivate(root + "/" + name, true, why), -1);
         EXPECT_EQ(why, expected);
