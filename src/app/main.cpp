@@ -15,6 +15,7 @@
 #include "engine/view/display.h"
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
+#include "foundation/store/sqlite.h"
 #include "shell/app.h"
 #include "version.h"
 
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
         case DeepLinks::Claim::Unanswered:
             return Fail("another copy of the game runs on the data folder " + options.dataFolder +
                         ", and does not answer");
+    }
+    // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
+    if (const std::optional<StoreFault>& fault = SQLite::GetInstance().OpenFault()) {
+        Say("can't open the store " + fault->file + ": " + fault->Reason());
     }
 
     if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
