@@ -82,12 +82,12 @@ int main(int argc, char** argv) {
             return Fail("another copy of the game runs on the data folder " + options.dataFolder +
                         ", and does not answer");
     }
+
+    if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
     if (const std::optional<StoreFault>& fault = SQLite::GetInstance().OpenFault()) {
         Say("can't open the store " + fault->file + ": " + fault->Reason());
     }
-
-    if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 

@@ -55,10 +55,10 @@ void SQLite::OpenDB() {
 std::optional<StoreFault> SQLite::Open() {
     if (Folders::Data().isEmpty())
         return StoreFault{StoreFault::Cause::System, "Profile.db", "there is no data folder"};
-    // SQLite opens the log and the index beside the database as they are, and gives them the database's mode when it
-    // makes them.
+    // SQLite opens the files beside the database as they are, and gives them the database's mode when it makes them.
+    // A journal left by another program would even be played back into the database.
     const QString path = Path();
-    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+    for (const QString& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
         const bool isDatabase = file == path;
         if (!isDatabase && !Exists(file)) continue;
         if (QString why; !Folders::MakePrivate(file, isDatabase, why)) return StoreFault::FromRefusal(why, file);

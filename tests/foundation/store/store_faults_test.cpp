@@ -93,6 +93,9 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
         {"a folder", replace([](const QByteArray& path) { ASSERT_EQ(mkdir(path, 0700), 0); }), Cause::NotPlainFile, ""},
         {"a link as its log", [](const QString& path) { ASSERT_EQ(symlink(Name(path), Name(path + "-wal")), 0); },
          Cause::SymbolicLink, "-wal"},
+        {"a journal that is no plain file",
+         [](const QString& path) { ASSERT_EQ(mkfifo(Name(path + "-journal"), 0600), 0); }, Cause::NotPlainFile,
+         "-journal"},
         {"another user's", [](const QString& path) { ASSERT_EQ(chown(Name(path), 65534, 65534), 0); },
          Cause::OtherUsers, ""},
     };
@@ -117,7 +120,7 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
         EXPECT_EQ(Contents(), before);
     }
     // Once for each cause and file; the writes that followed were refused for the same reason.
-    EXPECT_EQ(m_Refusals.size(), geteuid() == 0 ? 9 : 8);
+    EXPECT_EQ(m_Refusals.size(), geteuid() == 0 ? 10 : 9);
 }
 
 TEST_F(StoreFaultsTest, AnEmptyFileIsAnEmptyStore) {
