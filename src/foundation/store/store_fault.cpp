@@ -38,15 +38,16 @@ std::optional<StoreFault> StoreFault::FromSQLite(int code, int systemError, cons
         case SQLITE_NOTADB: return StoreFault{Cause::Damaged, file, {}};
         case SQLITE_READONLY:
         case SQLITE_PERM: return StoreFault{Cause::NoPermission, file, {}};
+        // A failure to read or write the files: the system knows better what went wrong.
         case SQLITE_IOERR:
-        case SQLITE_CANTOPEN:
+        case SQLITE_CANTOPEN: break;
+        // Another program holds the file, or the machine is short of memory.
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
-        case SQLITE_PROTOCOL: break;
+        case SQLITE_PROTOCOL: return StoreFault{Cause::System, file, sqlite3_errstr(code)};
         default: return std::nullopt;
     }
-    // A failure to read or write: the system knows better what went wrong.
     const auto* known = std::ranges::find(kSystemErrors, systemError, &SystemError::number);
     if (systemError != 0 && known != std::end(kSystemErrors)) return StoreFault{known->cause, file, {}};
     return StoreFault{Cause::System, file, systemError != 0 ? qt_error_string(systemError) : sqlite3_errstr(code)};

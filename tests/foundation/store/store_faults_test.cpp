@@ -1,5 +1,6 @@
 // The store on a damaged file, a planted one, and a full device.
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -219,6 +220,40 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
     DB().CloseDB();
     EXPECT_EQ(Integrity(), "ok");
     EXPECT_EQ(m_Refusals.size(), 1);
+}
+
+TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
+    const QString file = "/data/Profile.db";
+    const struct {
+        std::optional<StoreFault> fault;
+        std::optional<Cause> cause;
+        const char* reason;
+    } cases[] = {
+        {StoreFault::FromSQLite(SQLITE_FULL, 0, file), Cause::NoSpace, "no space is left on the device"},
+        {StoreFault::FromSQLite(SQLITE_IOERR_SHMSIZE, ENOSPC, file), Cause::NoSpace, "no space is left on the device"},
+        {StoreFault::FromSQLite(SQLITE_NOTADB, 0, file), Cause::Damaged,
+         "the file is damaged or is not a store of this game"},
+        {StoreFault::FromSQLite(SQLITE_CANTOPEN, EACCES, file), Cause::NoPermission,
+         "there is no permission to use the file"},
+        {StoreFault::FromSQLite(SQLITE_IOERR_WRITE, EIO, file), Cause::System, "Input/output error"},
+        // What another program holds has nothing to do with an error number left from before.
+        {StoreFault::FromSQLite(SQLITE_BUSY, EACCES, file), Cause::System, "database is locked"},
+        {StoreFault::FromSQLite(SQLITE_CONSTRAINT_UNIQUE, 0, file), std::nullopt, ""},
+        {StoreFault::FromSQLite(SQLITE_ERROR, ENOSPC, file), std::nullopt, ""},
+        {StoreFault::FromRefusal("it is a symbolic link", file), Cause::SymbolicLink, "it is a symbolic link"},
+        {StoreFault::FromRefusal(qt_error_string(EISDIR), file), Cause::NotPlainFile, "it is not a plain file"},
+        {StoreFault::FromRefusal(qt_error_string(EROFS), file), Cause::NoPermission,
+         "there is no permission to use the file"},
+        {StoreFault::FromRefusal("Too many open files", file), Cause::System, "Too many open files"},
+    };
+    for (const auto& [fault, cause, reason] : cases) {
+        SCOPED_TRACE(reason);
+        ASSERT_EQ(fault.has_value(), cause.has_value());
+        if (!fault) continue;
+        EXPECT_EQ(fault->cause, *cause);
+        EXPECT_EQ(fault->Reason(), reason);
+        EXPECT_EQ(fault->file, file);
+    }
 }
 
 }  // namespace
