@@ -16,6 +16,7 @@
 #include "engine/view/display.h"
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
+#include "foundation/store/sqlite.h"
 #include "shell/app.h"
 #include "version.h"
 
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
     if (!Preferences::CanKeep(why)) return Fail(why);
 
     if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
+    // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
+    if (const std::optional<StoreFault>& fault = SQLite::GetInstance().OpenFault()) {
+        Say("can't open the store " + fault->file + ": " + fault->Reason());
+    }
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 

@@ -10,6 +10,7 @@
 #include "platform/state/client.h"
 #include "platform/state/hooks.h"
 #include "platform/state/managers.h"
+#include "platform/store_notice.h"
 #include "services/ads/ad_manager.h"
 #include "shell/app_bg.h"
 #include "shell/app_sound.h"
@@ -32,6 +33,7 @@ void FetchLoginData(const Json& /*reply*/) {}
 void InitializeDelegate() {
     UMO::s_FetchLoginDataDelegate = FetchLoginData;
     UMO::s_ParseRecordFormatDelegate = ParseRecordFormat;
+    Global::WatchStore();
 }
 
 QString ParseRecordFormat(int type, const QString& value) {

@@ -1,6 +1,8 @@
 #include <QProcess>
+#include <QThread>
 
 #include "engine/core/folders.h"
+#include "support/command.h"
 #include "support/rig.h"
 
 namespace {
@@ -65,6 +67,29 @@ TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
     for (const char* question : {"--help", "--version"}) {
         EXPECT_EQ(RunProgram({question}, platform + QStringList{"DISPLAY"}).exitCode, EXIT_SUCCESS) << question;
     }
+}
+
+TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
+    const QString store = Folders::Data() + "/Profile.db";
+    const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
+    RunCommand("tee", {store}, damaged);
+    // It then waits for the player to close its message, which says the same.
+    QProcess game;
+    game.setReadChannel(QProcess::StandardError);
+    game.start(QCoreApplication::applicationDirPath() + "/darkchess", {"--data-dir", Folders::Data()});
+    ASSERT_TRUE(game.waitForStarted());
+    QByteArray said;
+    for (int wait = 0; wait < 60 && !said.endsWith('\n') && game.state() == QProcess::Running; ++wait) {
+        game.waitForReadyRead(500);
+        said += game.readAllStandardError();
+    }
+    QThread::msleep(500);
+    said += game.readAllStandardError();
+    game.kill();
+    game.waitForFinished();
+    EXPECT_EQ(said, "darkchess: can't open the store " + store.toUtf8() +
+                        ": the file is damaged or is not a store of this game\n");
+    EXPECT_EQ(RunCommand("cat", {store}), damaged);
 }
 
 }  // namespace

@@ -152,11 +152,11 @@ QString Folders::Cache() {
     if (lstat(name.constData(), &facts) != 0) {
         why = qt_error_string(errno);
     } else if (S_ISLNK(facts.st_mode)) {
-        why = "it is a symbolic link";
+        why = kIsALink;
     } else if (!S_ISDIR(facts.st_mode)) {
         why = "it is not a folder";
     } else if (facts.st_uid != geteuid()) {
-        why = "it belongs to another user";
+        why = kIsAnotherUsers;
     } else if ((facts.st_mode & kWritableByOthers) != 0) {
         why = "other users can write in it";
     } else {
@@ -174,8 +174,8 @@ int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
     const int file = open(QFile::encodeName(path).constData(), flags, kPrivateFile);
     if (file < 0) {
         // A folder refuses to be made a file, and a socket to be opened at all.
-        why = errno == ELOOP                      ? QString("it is a symbolic link")
-              : errno == EISDIR || errno == ENXIO ? QString("it is not a plain file")
+        why = errno == ELOOP                      ? QString(kIsALink)
+              : errno == EISDIR || errno == ENXIO ? QString(kIsNoPlainFile)
                                                   : qt_error_string(errno);
         return -1;
     }
@@ -183,9 +183,9 @@ int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
     if (fstat(file, &facts) != 0) {
         why = qt_error_string(errno);
     } else if (!S_ISREG(facts.st_mode)) {
-        why = "it is not a plain file";
+        why = kIsNoPlainFile;
     } else if (facts.st_uid != geteuid()) {
-        why = "it belongs to another user";
+        why = kIsAnotherUsers;
     } else if ((facts.st_mode & ALLPERMS) != kPrivateFile && fchmod(file, kPrivateFile) != 0) {
         why = qt_error_string(errno);
     } else {

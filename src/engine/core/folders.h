@@ -21,6 +21,11 @@ QString Cache();
 /// The read-only pages that ship with the program.
 QString StreamingAssets();
 
+/// The reasons, in these words, for which a file or folder that is there is refused.
+inline constexpr char kIsALink[] = "it is a symbolic link";
+inline constexpr char kIsNoPlainFile[] = "it is not a plain file";
+inline constexpr char kIsAnotherUsers[] = "it belongs to another user";
+
 /// Opens `path` for reading as a file that only the user can read and write, whatever the umask: a file that is
 /// missing is made when `create` says so. It is opened without following a link and without waiting on a pipe, and
 /// is refused unless it is a plain file of the user's own. The descriptor, to be closed by the caller, or -1 with the

@@ -1,18 +1,41 @@
 #include "foundation/store/sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "engine/core/folders.h"
 #include "foundation/store/result_code.h"
 #include "foundation/store/statement.h"
-#include "foundation/util/log.h"
 
 namespace {
 
 /// A second copy of the program may be in the middle of a write.
 constexpr int kBusyTimeoutMs = 2000;
-/// A write is then cheap, and still survives the process being killed. It is also the first read of the file.
+/// A write is then cheap, and still survives the process being killed.
 constexpr char kJournalSetUp[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+/// SQLite's own choice of when to fold the log back into the database.
+constexpr int kCheckpointPages = 1000;
+
+/// Reads every page of the database and checks how they hang together; SQLITE_CORRUPT when they don't. Writes
+/// nothing, so that a damaged file stays as it is.
+int CheckStructure(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    if (code == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        code = verdict && qstrcmp(verdict, "ok") == 0 ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(check);
+    return code;
+}
+
+bool Exists(const QString& path) {
+    struct stat facts{};
+    return lstat(QFile::encodeName(path).constData(), &facts) == 0 || errno != ENOENT;
+}
 
 }  // namespace
 
@@ -21,19 +44,44 @@ SQLite& SQLite::GetInstance() {
     return s_Instance;
 }
 
+QString SQLite::Path() { return Folders::Data() + "/Profile.db"; }
+
 void SQLite::OpenDB() {
     if (m_pDB) return;
-    const QString path = Folders::Data() + "/Profile.db";
-    // SQLite gives its log and index files the mode of the database, whatever folder it is in.
-    if (!Folders::Data().isEmpty() && Folders::MakePrivate(path)) {
-        for (const char* companion : {"-wal", "-shm"}) Folders::MakePrivate(path + companion, false);
+    m_OpenFault = Open();
+    if (m_OpenFault) Refuse(*m_OpenFault);
+}
+
+std::optional<StoreFault> SQLite::Open() {
+    if (Folders::Data().isEmpty())
+        return StoreFault{StoreFault::Cause::System, "Profile.db", "there is no data folder"};
+    // SQLite opens the files beside the database as they are, and gives them the database's mode when it makes them.
+    // A journal left by another program would even be played back into the database.
+    const QString path = Path();
+    for (const QString& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
+        const bool isDatabase = file == path;
+        if (!isDatabase && !Exists(file)) continue;
+        if (QString why; !Folders::MakePrivate(file, isDatabase, why)) return StoreFault::FromRefusal(why, file);
     }
-    int code = Folders::Data().isEmpty() ? SQLITE_CANTOPEN : sqlite3_open(qUtf8Printable(path), &m_pDB);
+    std::optional<StoreFault> fault = Connect(path);
+    if (fault) CloseDB();
+    return fault;
+}
+
+std::optional<StoreFault> SQLite::Connect(const QString& path) {
+    // Without leave to create: a file that has gone since it was checked would be made with the umask's mode.
+    int code = sqlite3_open_v2(qUtf8Printable(path), &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (code == SQLITE_OK) code = sqlite3_busy_timeout(m_pDB, kBusyTimeoutMs);
+    // Before the set-up, which may write to the file.
+    if (code == SQLITE_OK) code = CheckStructure(m_pDB);
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
-    if (code == SQLITE_OK) return;
-    YUtil::LogError(QString("Failed to open DB: [%1] %2").arg(ResultCodeName(code), path));
-    CloseDB();
+    if (code == SQLITE_OK) {
+        sqlite3_wal_hook(m_pDB, &SQLite::OnCommitted, this);
+        return std::nullopt;
+    }
+    const int system = m_pDB ? sqlite3_system_errno(m_pDB) : 0;
+    return StoreFault::FromSQLite(code, system, path)
+        .value_or(StoreFault{StoreFault::Cause::System, path, sqlite3_errstr(code)});
 }
 
 SQLite::~SQLite() { CloseDB(); }
@@ -50,20 +98,43 @@ void SQLite::CloseDB() {
 void SQLite::RestartDB() {
     CloseDB();
     OpenDB();
+    // The first opening is told by the start-up, which can't go on without the store.
+    if (m_OpenFault) LogSQLiteError(QString("Failed to open DB: %1: %2").arg(m_OpenFault->file, m_OpenFault->Reason()));
 }
 
 bool SQLite::IsInTransaction() const { return m_pDB && !sqlite3_get_autocommit(m_pDB); }
 
 bool SQLite::ExecNon(const QString& query) {
-    const bool isDone = CheckOpen() && RunScript(query);
+    return Write([&] { return RunScript(query); });
+}
+
+bool SQLite::ExecNon(const QString& query, const QVariantList& values) {
+    return Write([&] { return RunStatement(query, values); });
+}
+
+template <class Run>
+bool SQLite::Write(Run run) {
+    const bool isDone = Attempt(run);
     if (!isDone) ++m_iFailedWrites;
     return isDone;
 }
 
-bool SQLite::ExecNon(const QString& query, const QVariantList& values) {
-    const bool isDone = CheckOpen() && RunStatement(query, values);
-    if (!isDone) ++m_iFailedWrites;
-    return isDone;
+template <class Run>
+bool SQLite::Attempt(Run run) {
+    if (!CheckOpen()) {
+        if (m_OpenFault) Refuse(*m_OpenFault);
+        return false;
+    }
+    if (m_iGuards > 0 && !IsInTransaction()) {
+        LogSQLiteError("The transaction was rolled back, and nothing more is written in its scope.");
+        return false;
+    }
+    m_isCommitted = false;
+    const int code = run();
+    if (code == SQLITE_OK && m_isCommitted) m_WriteFault.reset();
+    if (code == SQLITE_OK) return true;
+    if (const auto fault = StoreFault::FromSQLite(code, sqlite3_system_errno(m_pDB), Path())) Refuse(*fault);
+    return false;
 }
 
 std::optional<SQLite::Rows> SQLite::Exec(const QString& query, const QVariantList& values) {
@@ -82,18 +153,32 @@ std::optional<SQLite::Rows> SQLite::Exec(const QString& query, const QVariantLis
     return rows;
 }
 
-bool SQLite::RunScript(const QString& query) {
+int SQLite::RunScript(const QString& query) {
     const int code = sqlite3_exec(m_pDB, qUtf8Printable(query), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) LogQueryError(m_pDB, code, query);
-    return code == SQLITE_OK;
+    return code;
 }
 
-bool SQLite::RunStatement(const QString& query, const QVariantList& values) {
+int SQLite::RunStatement(const QString& query, const QVariantList& values) {
     Statement statement(m_pDB, query);
-    return statement.IsPrepared() && statement.Bind(values) && statement.Run();
+    if (statement.IsPrepared() && statement.Bind(values)) (void)statement.Run();
+    return statement.Code();
 }
 
 bool SQLite::CheckOpen() const {
     if (!m_pDB) LogSQLiteError("DB not open yet");
     return m_pDB != nullptr;
+}
+
+void SQLite::Refuse(const StoreFault& fault) {
+    if (m_WriteFault == fault) return;
+    m_WriteFault = fault;
+    if (m_OnRefusal) m_OnRefusal(fault);
+}
+
+int SQLite::OnCommitted(void* self, sqlite3* db, const char* name, int pages) {
+    static_cast<SQLite*>(self)->m_isCommitted = true;
+    // In place of SQLite's own hook, which this one replaces.
+    if (pages >= kCheckpointPages) sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
 }

@@ -3,18 +3,26 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
+
+#include "foundation/store/store_fault.h"
 
 struct sqlite3;
 
 /// The one connection to "Profile.db" in the data folder, which only the user can read. Failures are logged and
-/// answered, never thrown. A file that can't be opened is left as it is, and there is then no connection. The
-/// connection is closed when the program ends normally, which leaves the database as a single file.
+/// answered, never thrown. The connection is closed when the program ends normally, which leaves the database as a
+/// single file.
+///
+/// A file that can't be opened (damaged, not a plain file of the user's own, on a full device) is left as it is, and
+/// there is then no connection; OpenFault says why. A write that the file or its device refuses is told to the
+/// handler of RefusedWrites once while that cause lasts: until a write is kept again, or the cause changes.
 class SQLite {
 public:
     /// Each entry is an int, a float, a QString, a QByteArray, or invalid for NULL.
     using Row = QVariantList;
     using Rows = QList<Row>;
+    using FaultHandler = std::function<void(const StoreFault&)>;
 
     /// The first call opens the database.
     static SQLite& GetInstance();
@@ -24,6 +32,10 @@ public:
     void RestartDB();
     bool IsOpen() const { return m_pDB != nullptr; }
     bool IsInTransaction() const;
+    /// Why the last attempt to open failed; none while the database is open.
+    const std::optional<StoreFault>& OpenFault() const { return m_OpenFault; }
+    /// Called on the thread of the write, in the middle of it: it must not use the store.
+    void RefusedWrites(FaultHandler handler) { m_OnRefusal = std::move(handler); }
 
     /// Runs every statement in `query`.
     bool ExecNon(const QString& query);
@@ -43,15 +55,34 @@ public:
     bool EmptyDB();
 
 private:
+    friend class SQLTransaction;
+
     SQLite() { OpenDB(); }
     ~SQLite();
 
-    bool RunScript(const QString& query);
-    bool RunStatement(const QString& query, const QVariantList& values);
+    static QString Path();
+    std::optional<StoreFault> Open();
+    std::optional<StoreFault> Connect(const QString& path);
+    template <class Run>
+    bool Write(Run run);
+    template <class Run>
+    bool Attempt(Run run);
+    int RunScript(const QString& query);
+    int RunStatement(const QString& query, const QVariantList& values);
     bool CheckOpen() const;
+    void Refuse(const StoreFault& fault);
+    static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* m_pDB = nullptr;
     int m_iFailedWrites = 0;
+    /// Open transaction guards. SQLite rolls a whole transaction back on some failures (a full disk); the writes
+    /// that would follow in the guard's scope are then refused, rather than kept one by one.
+    int m_iGuards = 0;
+    /// A transaction has reached the file since this was last cleared.
+    bool m_isCommitted = false;
+    std::optional<StoreFault> m_OpenFault;
+    std::optional<StoreFault> m_WriteFault;
+    FaultHandler m_OnRefusal;
 };
 
 namespace Extensions {

@@ -7,12 +7,12 @@
 Statement::Statement(sqlite3* db, const QString& query) : m_DB(db) {
     const QByteArray sql = query.toUtf8();
     const char* tail = nullptr;
-    const int code = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_Statement, &tail);
-    m_isPrepared = code == SQLITE_OK;
+    m_iCode = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &m_Statement, &tail);
+    m_isPrepared = m_iCode == SQLITE_OK;
     if (m_isPrepared) {
         m_hasTail = !sql.mid(tail - sql.constData()).trimmed().isEmpty();
     } else {
-        LogQueryError(db, code, query);
+        LogQueryError(db, m_iCode, query);
     }
 }
 
@@ -45,24 +45,30 @@ bool Statement::BindOne(int parameter, const QVariant& value) {
                        : sqlite3_bind_blob(m_Statement, parameter, bytes.constData(), size, SQLITE_TRANSIENT);
             break;
         }
-        default: LogSQLiteError(QString("Invalid parameter type %1.").arg(value.typeName())); return false;
+        default:
+            LogSQLiteError(QString("Invalid parameter type %1.").arg(value.typeName()));
+            m_iCode = SQLITE_MISUSE;
+            return false;
     }
     if (code != SQLITE_OK) LogQueryError(m_DB, code, sqlite3_sql(m_Statement));
+    m_iCode = code;
     return code == SQLITE_OK;
 }
 
 bool Statement::Run() {
-    m_iLastStep = sqlite3_step(m_Statement);
-    if (!IsDone()) LogSQLiteError(QString("[%1] Could not execute SQL statement.").arg(ResultCodeName(m_iLastStep)));
+    m_iCode = sqlite3_step(m_Statement);
+    if (!IsDone()) LogSQLiteError(QString("[%1] Could not execute SQL statement.").arg(ResultCodeName(m_iCode)));
     return IsDone();
 }
 
 bool Statement::NextRow() {
-    m_iLastStep = sqlite3_step(m_Statement);
-    return m_iLastStep == SQLITE_ROW;
+    m_iCode = sqlite3_step(m_Statement);
+    return m_iCode == SQLITE_ROW;
 }
 
-bool Statement::IsDone() const { return m_iLastStep == SQLITE_DONE; }
+bool Statement::IsDone() const { return m_iCode == SQLITE_DONE; }
+
+int Statement::Code() const { return m_iCode == SQLITE_DONE ? SQLITE_OK : m_iCode; }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(m_Statement); }
 

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool NextRow();
     /// It ran to its end, rather than into a failure.
     bool IsDone() const;
+    /// SQLITE_OK before the first step and once it ran to its end, SQLITE_ROW while it gives rows, else the code of
+    /// what failed. A value that can't be bound at all gives SQLITE_MISUSE.
+    int Code() const;
 
     int ColumnCount() const;
     /// By the type that this row's value has: int (the low 32 bits), double, QString, QByteArray, or invalid.
@@ -36,5 +39,5 @@ private:
     sqlite3_stmt* m_Statement = nullptr;
     bool m_isPrepared = false;
     bool m_hasTail = false;
-    int m_iLastStep = 0;
+    int m_iCode = 0;
 };

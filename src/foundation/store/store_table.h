@@ -22,8 +22,9 @@ public:
     }
 
 private:
+    /// A store that could not be opened has nothing to create, and reads give nothing without a word.
     SQLite& Database() {
-        if (!m_isCreated) Create();
+        if (!m_isCreated && SQLite::GetInstance().IsOpen()) Create();
         return SQLite::GetInstance();
     }
 

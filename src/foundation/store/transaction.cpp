@@ -14,7 +14,9 @@ SQLite& DB() { return SQLite::GetInstance(); }
 SQLTransaction::SQLTransaction()
     : m_isOpen(DB().IsOpen() && DB().ExecNon("SAVEPOINT guard")),
       m_iFailedWritesBefore(DB().FailedWrites()),
-      m_iExceptionsBefore(std::uncaught_exceptions()) {}
+      m_iExceptionsBefore(std::uncaught_exceptions()) {
+    if (m_isOpen) ++DB().m_iGuards;
+}
 
 SQLTransaction::~SQLTransaction() {
     if (std::uncaught_exceptions() > m_iExceptionsBefore) {
@@ -26,7 +28,7 @@ SQLTransaction::~SQLTransaction() {
 
 bool SQLTransaction::Commit() {
     if (m_isOpen && DB().FailedWrites() == m_iFailedWritesBefore && DB().ExecNon("RELEASE guard")) {
-        m_isOpen = false;
+        Close();
         return true;
     }
     Rollback();
@@ -34,6 +36,13 @@ bool SQLTransaction::Commit() {
 }
 
 void SQLTransaction::Rollback() {
+    if (!m_isOpen) return;
     // After some failures, such as a full disk, SQLite has rolled back by itself.
-    if (std::exchange(m_isOpen, false) && DB().IsInTransaction()) DB().ExecNon("ROLLBACK TO guard; RELEASE guard");
+    if (DB().IsInTransaction()) DB().ExecNon("ROLLBACK TO guard; RELEASE guard");
+    Close();
+}
+
+void SQLTransaction::Close() {
+    m_isOpen = false;
+    --DB().m_iGuards;
 }

@@ -14,6 +14,8 @@ public:
     void Rollback();
 
 private:
+    void Close();
+
     bool m_isOpen;
     int m_iFailedWritesBefore;
     int m_iExceptionsBefore;

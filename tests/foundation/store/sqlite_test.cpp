@@ -118,7 +118,7 @@ TEST_F(SQLiteTest, AKilledProcessLosesNoFinishedWrite) {
     EXPECT_FALSE(YProfile::HasKey("Unfinished"));
 }
 
-TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
+TEST_F(SQLiteTest, TheStoreIsTheUsersAloneWhateverTheUmaskAndOneFileOnceClosed) {
     const auto files = [](const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
     const auto expectPrivate = [] {
         for (const char* file : {"", "-wal", "-shm"}) {
@@ -131,14 +131,14 @@ TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
     const QString sticky = Folders::Data() + "/sticky";
     ASSERT_EQ(mkdir(qPrintable(sticky), 0), 0);
     ASSERT_EQ(chmod(qPrintable(sticky), 01777), 0);
-    const QString shared = sticky + "/data";
-    ASSERT_TRUE(Folders::UseData(shared));
+    const QString folder = sticky + "/data";
+    ASSERT_TRUE(Folders::UseData(folder));
     const mode_t umaskBefore = umask(0);
     DB().RestartDB();
     YProfile::SetString("Kept", "yes");
     expectPrivate();
     DB().CloseDB();
-    EXPECT_EQ(files(shared), QStringList{"Profile.db"});
+    EXPECT_EQ(files(folder), QStringList{"Profile.db"});
 
     // A kill leaves the log behind, and an earlier version left everything open to others.
     const auto writeAndDie = [] {
@@ -147,8 +147,8 @@ TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(files(shared), (QStringList{"Profile.db", "Profile.db-shm", "Profile.db-wal"}));
-    for (const QString& file : files(shared)) ASSERT_EQ(chmod(qPrintable(shared + '/' + file), 0666), 0);
+    EXPECT_EQ(files(folder), (QStringList{"Profile.db", "Profile.db-shm", "Profile.db-wal"}));
+    for (const QString& file : files(folder)) ASSERT_EQ(chmod(qPrintable(folder + '/' + file), 0666), 0);
     DB().OpenDB();
     umask(umaskBefore);
     expectPrivate();
@@ -158,7 +158,6 @@ TEST_F(SQLiteTest, TheStoreIsTheUsersAloneInAnyFolderAndOneFileOnceClosed) {
 TEST_F(SQLiteTest, AFileThatIsNoDatabaseIsLeftAlone) {
     const QByteArray contents = QByteArray("not a database ").repeated(100);
     RunCommand("tee", {StorePath()}, contents);
-    AllowWarning("Failed to open DB: [SQLITE_NOTADB]");
     AllowWarning("DB not open yet");
     {
         const SQLTransaction guard;
@@ -166,7 +165,10 @@ TEST_F(SQLiteTest, AFileThatIsNoDatabaseIsLeftAlone) {
     }
     EXPECT_EQ(YProfile::GetInt("Point", 5), 5);
     EXPECT_FALSE(DB().EmptyDB() || DB().DumpDB());
-    EXPECT_EQ(LogLines().filter("Failed to open DB").size(), 1);
+    ASSERT_TRUE(DB().OpenFault());
+    EXPECT_EQ(DB().OpenFault()->cause, StoreFault::Cause::Damaged);
+    // The start-up tells it; the store itself logs nothing more than its refused writes.
+    EXPECT_EQ(LogLines().filter("[YLib]").size(), LogLines().filter("DB not open yet").size());
     EXPECT_EQ(RunCommand("cat", {StorePath()}), contents);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// Why the store can't be opened, or can't keep what is written to it: a fault of the file or of the device that
+/// holds it, never of a query.
+struct StoreFault {
+    enum class Cause {
+        NoSpace,
+        Damaged,
+        NoPermission,
+        SymbolicLink,
+        NotPlainFile,
+        OtherUsers,
+        /// Anything else, in the system's own words (`detail`).
+        System,
+    };
+
+    Cause cause = Cause::System;
+    /// The file at fault: the database, or its log or index beside it.
+    QString file;
+    QString detail;
+
+    /// The fault behind an SQLite result code, with the system's error number where SQLite kept one. None for a code
+    /// that says the query itself was at fault.
+    static std::optional<StoreFault> FromSQLite(int code, int systemError, const QString& file);
+    /// The fault behind the reason, in words, why a file of the data folder can't be used.
+    static StoreFault FromRefusal(const QString& why, const QString& file);
+
+    /// The reason in words, such as "no space is left on the device".
+    QString Reason() const;
+
+    bool operator==(const StoreFault&) const = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/task.h"
+#include "foundation/store/store_fault.h"
+
+class Node;
+
+/// Tells the player, in the window, what is wrong with the store.
+namespace Global {
+
+/// Why the store can't be opened, which ends the start: completes when the player has closed the message.
+Task<> ShowStoreUnopened(Node* parent, const StoreFault& fault);
+/// From now on, a write that the store refuses is told in a message on whatever scene is shown, once for each time
+/// the store tells it (see SQLite::RefusedWrites). A message that goes with its scene before it was closed is shown
+/// again on the next.
+void WatchStore();
+
+}  // namespace Global

@@ -1,0 +1,259 @@
+// The store on a damaged file, a planted one, and a full device.
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include "engine/core/folders.h"
+#include "foundation/store/profile.h"
+#include "foundation/store/sqlite.h"
+#include "foundation/store/transaction.h"
+#include "support/command.h"
+#include "support/rig.h"
+#include "support/small_device.h"
+
+namespace {
+
+using Cause = StoreFault::Cause;
+
+SQLite& DB() { return SQLite::GetInstance(); }
+QString StorePath() { return Folders::Data() + "/Profile.db"; }
+QByteArray Name(const QString& path) { return QFile::encodeName(path); }
+
+class StoreFaultsTest : public Rig {
+protected:
+    StoreFaultsTest() {
+        DB().RefusedWrites([this](const StoreFault& fault) { m_Refusals += fault; });
+    }
+
+    /// Settings over several pages of the database, which is then closed and so one file.
+    static void Play(int settings = 60) {
+        DB().RestartDB();
+        const SQLTransaction together;
+        for (int i = 0; i < settings; ++i) YProfile::SetString("Setting" + QString::number(i), QString(200, 'x'));
+    }
+
+    /// Every entry of the data folder, with a plain file's bytes and a link's target.
+    static QMap<QString, QByteArray> Contents() {
+        QMap<QString, QByteArray> contents;
+        for (const QFileInfo& entry :
+             QDir(Folders::Data())
+                 .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile file(entry.filePath());
+            contents[entry.fileName()] = entry.isSymLink() ? "-> " + Name(entry.symLinkTarget())
+                                         : entry.isFile() && file.open(QFile::ReadOnly) ? file.readAll()
+                                                                                        : "(no file)";
+        }
+        return contents;
+    }
+
+    static QString Integrity() { return RunCommand("sqlite3", {StorePath(), "PRAGMA integrity_check"}).trimmed(); }
+
+    QList<StoreFault> m_Refusals;
+};
+
+void Overwrite(const QString& path, qint64 at, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QFile::ReadWrite) || !file.seek(at) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("the store can't be damaged");
+    }
+}
+
+TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
+    AllowWarning("Failed to open DB");
+    AllowWarning("DB not open yet");
+    const auto replace = [](const std::function<void(const QByteArray&)>& make) {
+        return [make](const QString& path) {
+            ASSERT_EQ(rename(Name(path), Name(path + ".old")), 0);
+            make(Name(path));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        Cause cause;
+        const char* file;
+    } cases[] = {
+        {"random bytes",
+         [](const QString& path) {
+             QByteArray noise(12 * 1024, 0);
+             QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+             Overwrite(path, 0, noise);
+         },
+         Cause::Damaged, ""},
+        {"cut to one page", [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 4096)); }, Cause::Damaged, ""},
+        {"first page zeroed", [](const QString& path) { Overwrite(path, 0, QByteArray(4096, 0)); }, Cause::Damaged, ""},
+        {"a table's page zeroed", [](const QString& path) { Overwrite(path, 4096, QByteArray(4096, 0)); },
+         Cause::Damaged, ""},
+        {"a link", replace([](const QByteArray& path) { ASSERT_EQ(symlink(path + ".old", path), 0); }),
+         Cause::SymbolicLink, ""},
+        {"a pipe", replace([](const QByteArray& path) { ASSERT_EQ(mkfifo(path, 0600), 0); }), Cause::NotPlainFile, ""},
+        {"a folder", replace([](const QByteArray& path) { ASSERT_EQ(mkdir(path, 0700), 0); }), Cause::NotPlainFile, ""},
+        {"a link as its log", [](const QString& path) { ASSERT_EQ(symlink(Name(path), Name(path + "-wal")), 0); },
+         Cause::SymbolicLink, "-wal"},
+        {"a journal that is no plain file",
+         [](const QString& path) { ASSERT_EQ(mkfifo(Name(path + "-journal"), 0600), 0); }, Cause::NotPlainFile,
+         "-journal"},
+        {"another user's", [](const QString& path) { ASSERT_EQ(chown(Name(path), 65534, 65534), 0); },
+         Cause::OtherUsers, ""},
+    };
+    const QString root = Folders::Data();
+    for (const auto& [name, damage, cause, file] : cases) {
+        SCOPED_TRACE(name);
+        // Only the superuser can give a file away.
+        if (cause == Cause::OtherUsers && geteuid() != 0) continue;
+        ASSERT_TRUE(Folders::UseData(root + '/' + name));
+        Play();
+        DB().CloseDB();
+        damage(StorePath());
+        const auto before = Contents();
+
+        DB().RestartDB();
+        EXPECT_FALSE(DB().IsOpen());
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(DB().OpenFault()->cause, cause);
+        EXPECT_EQ(DB().OpenFault()->file, StorePath() + file);
+        YProfile::SetString("Lost", "never written");
+        EXPECT_EQ(YProfile::GetString("Lost", "default"), "default");
+        EXPECT_EQ(Contents(), before);
+    }
+    // Once for each cause and file; the writes that followed were refused for the same reason.
+    EXPECT_EQ(m_Refusals.size(), geteuid() == 0 ? 10 : 9);
+}
+
+TEST_F(StoreFaultsTest, AnEmptyFileIsAnEmptyStore) {
+    Play();
+    DB().CloseDB();
+    ASSERT_TRUE(QFile::resize(StorePath(), 0));
+    DB().OpenDB();
+    EXPECT_FALSE(DB().OpenFault());
+    YProfile::SetString("Kept", "yes");
+    EXPECT_EQ(YProfile::GetString("Kept", ""), "yes");
+    EXPECT_TRUE(m_Refusals.isEmpty());
+}
+
+TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
+    AllowWarning("attempt to write a readonly database");
+    AllowWarning("Could not execute SQL statement");
+    AllowWarning("Could not finalize SQL statement");
+    YProfile::SetString("Before", "kept");
+    const auto refuse = [](bool isRefused) {
+        ASSERT_TRUE(DB().ExecNon(isRefused ? "PRAGMA query_only=1" : "PRAGMA query_only=0"));
+    };
+
+    refuse(true);
+    YProfile::SetString("First", "lost");
+    {
+        const SQLTransaction together;
+        YProfile::SetInt("Second", 1);
+        YProfile::SetInt("Third", 1);
+    }
+    YProfile::RemoveKey("Before");
+    ASSERT_EQ(m_Refusals.size(), 1);
+    EXPECT_EQ(m_Refusals[0], (StoreFault{Cause::NoPermission, StorePath(), {}}));
+    // A query at fault is nobody's business but the program's.
+    AllowWarning("no such table");
+    DB().ExecNon("DELETE FROM nowhere");
+    EXPECT_EQ(m_Refusals.size(), 1);
+
+    // Statements that write nothing prove nothing; a write that is kept ends the cause.
+    refuse(false);
+    EXPECT_EQ(m_Refusals.size(), 1);
+    YProfile::SetString("Later", "kept");
+    refuse(true);
+    YProfile::SetString("Again", "lost");
+    EXPECT_EQ(m_Refusals.size(), 2);
+    refuse(false);
+    EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT Name FROM profile ORDER BY Name"}), "Before\nLater\n");
+}
+
+TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
+    Play();
+    DB().CloseDB();
+    const QByteArray played = RunCommand("cat", {StorePath()});
+    const QString small = Folders::Data() + "/small";
+    ASSERT_EQ(mkdir(Name(small), 0700), 0);
+    SmallDevice device(small, 200);
+    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+    ASSERT_TRUE(QFile::copy(StorePath(), small + "/Profile.db"));
+    ASSERT_TRUE(Folders::UseData(small));
+    device.Fill();
+
+    AllowWarning("Failed to open DB");
+    DB().RestartDB();
+    ASSERT_TRUE(DB().OpenFault());
+    EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace);
+    EXPECT_EQ(RunCommand("cat", {StorePath()}), played);
+    device.Free();
+    DB().RestartDB();
+    EXPECT_EQ(YProfile::GetString("Setting59", ""), QString(200, 'x'));
+    DB().CloseDB();
+}
+
+TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSpace) {
+    const QString small = Folders::Data() + "/small";
+    ASSERT_EQ(mkdir(Name(small), 0700), 0);
+    SmallDevice device(small, 400);
+    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+    ASSERT_TRUE(Folders::UseData(small));
+    Play(30);
+    device.Fill();
+
+    AllowWarning("SQLITE_FULL");
+    AllowWarning("database or disk is full");
+    AllowWarning("The transaction was rolled back");
+    for (int game = 0; game < 3; ++game) {
+        const SQLTransaction together;
+        for (int i = 0; i < 200; ++i) YProfile::SetString(QString("Game%1.%2").arg(game).arg(i), QString(300, 'y'));
+    }
+    ASSERT_EQ(m_Refusals.size(), 1);
+    EXPECT_EQ(m_Refusals[0].cause, Cause::NoSpace);
+    EXPECT_FALSE(YProfile::HasKey("Game0.0"));
+
+    device.Free();
+    YProfile::SetString("Afterwards", "kept");
+    EXPECT_EQ(YProfile::GetString("Afterwards", ""), "kept");
+    EXPECT_EQ(YProfile::GetString("Setting29", ""), QString(200, 'x'));
+    DB().CloseDB();
+    EXPECT_EQ(Integrity(), "ok");
+    EXPECT_EQ(m_Refusals.size(), 1);
+}
+
+TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
+    const QString file = "/data/Profile.db";
+    const struct {
+        std::optional<StoreFault> fault;
+        std::optional<Cause> cause;
+        const char* reason;
+    } cases[] = {
+        {StoreFault::FromSQLite(SQLITE_FULL, 0, file), Cause::NoSpace, "no space is left on the device"},
+        {StoreFault::FromSQLite(SQLITE_IOERR_SHMSIZE, ENOSPC, file), Cause::NoSpace, "no space is left on the device"},
+        {StoreFault::FromSQLite(SQLITE_NOTADB, 0, file), Cause::Damaged,
+         "the file is damaged or is not a store of this game"},
+        {StoreFault::FromSQLite(SQLITE_CANTOPEN, EACCES, file), Cause::NoPermission,
+         "there is no permission to use the file"},
+        {StoreFault::FromSQLite(SQLITE_IOERR_WRITE, EIO, file), Cause::System, "Input/output error"},
+        // What another program holds has nothing to do with an error number left from before.
+        {StoreFault::FromSQLite(SQLITE_BUSY, EACCES, file), Cause::System, "database is locked"},
+        {StoreFault::FromSQLite(SQLITE_CONSTRAINT_UNIQUE, 0, file), std::nullopt, ""},
+        {StoreFault::FromSQLite(SQLITE_ERROR, ENOSPC, file), std::nullopt, ""},
+        {StoreFault::FromRefusal("it is a symbolic link", file), Cause::SymbolicLink, "it is a symbolic link"},
+        {StoreFault::FromRefusal(qt_error_string(EISDIR), file), Cause::NotPlainFile, "it is not a plain file"},
+        {StoreFault::FromRefusal(qt_error_string(EROFS), file), Cause::NoPermission,
+         "there is no permission to use the file"},
+        {StoreFault::FromRefusal("Too many open files", file), Cause::System, "Too many open files"},
+    };
+    for (const auto& [fault, cause, reason] : cases) {
+        SCOPED_TRACE(reason);
+        ASSERT_EQ(fault.has_value(), cause.has_value());
+        if (!fault) continue;
+        EXPECT_EQ(fault->cause, *cause);
+        EXPECT_EQ(fault->Reason(), reason);
+        EXPECT_EQ(fault->file, file);
+    }
+}
+
+}  // namespace

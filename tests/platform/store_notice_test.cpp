@@ -1,0 +1,105 @@
+// What the player is told when the store fails.
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "engine/core/folders.h"
+#include "foundation/store/sqlite.h"
+#include "platform/scene_switch.h"
+#include "platform/settings.h"
+#include "support/command.h"
+#include "support/table_rig.h"
+
+namespace {
+
+QString StorePath() { return Folders::Data() + "/Profile.db"; }
+
+class StoreNoticeTest : public TableRig {
+protected:
+    /// Once the program was told to quit, no event loop starts any more.
+    bool HasQuit() {
+        Frames(1);
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        return loop.exec() != 0;
+    }
+
+    static QString Message(const QString& key) { return FindLabel("UMOCommon:" + key)->Text(); }
+
+    static int Rounds() {
+        return UMO::GetInt("SingleWinRound") + UMO::GetInt("SingleLoseRound") + UMO::GetInt("SingleDrawRound");
+    }
+
+    static void Refuse(bool isRefused) {
+        ASSERT_TRUE(SQLite::GetInstance().ExecNon(QString("PRAGMA query_only=%1").arg(int(isRefused))));
+    }
+};
+
+TEST_F(StoreNoticeTest, AStoreThatCanNotBeOpenedEndsTheStartWithAMessageAndNoFirstStartPage) {
+    const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
+    RunCommand("tee", {StorePath()}, damaged);
+    Launch(Documents::Unread);
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StoreOpenFailed"); }));
+    SavePicture("StoreOpenFailed");
+    EXPECT_EQ(Message("StoreOpenFailed"),
+              "The game can't start, as its data can't be opened.\n"
+              "The file is damaged, or is not this game's data.\n" +
+                  StorePath() +
+                  "\nThe file has been left exactly as it is, for you to rescue or move "
+                  "aside. Then start the game again.");
+    EXPECT_FALSE(HasQuit());
+
+    CloseMessage("UMOCommon:StoreOpenFailed");
+    EXPECT_TRUE(HasQuit());
+    Step(1);
+    EXPECT_FALSE(Scene()->IsSceneStarted());
+    EXPECT_FALSE(Shows("Alert:TermsPrivacy"));
+    EXPECT_EQ(RunCommand("cat", {StorePath()}), damaged);
+    EXPECT_TRUE(LogLines().filter("[YLib]").isEmpty()) << LogLines().join('\n').toStdString();
+}
+
+TEST_F(StoreNoticeTest, AGameThatCanNotBeKeptIsToldOnceWhileTheCauseLasts) {
+    AllowWarning("SQLITE_READONLY");
+    OpenSingle(GameMode::Normal);
+    Refuse(true);
+    // The table keeps its stake with every turn.
+    ASSERT_TRUE(AwaitTurn());
+    PlayTurn();
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StoreWriteFailed"); }));
+    EXPECT_EQ(Message("StoreWriteFailed"),
+              "Your latest points, record and settings could not be saved.\n"
+              "There is no permission to use the file.\n" +
+                  StorePath() +
+                  "\nYou can play on; the game saves again once this is "
+                  "put right.");
+    CloseMessage("UMOCommon:StoreWriteFailed");
+    PlayGame();
+    NextGame();
+    PlayGame();
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
+    EXPECT_EQ(Rounds(), 0);
+
+    Refuse(false);
+    NextGame();
+    PlayGame();
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
+    EXPECT_EQ(Rounds(), 1);
+}
+
+TEST_F(StoreNoticeTest, AMessageThatGoesWithItsSceneIsShownOnTheNext) {
+    AllowWarning("SQLITE_READONLY");
+    Boot();
+    Refuse(true);
+    UMO::SetInt("Lost", 1);
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StoreWriteFailed"); }));
+    UMO::ReplaceSceneWelcome(false);
+    AwaitScene("SceneWelcome");
+    Refuse(false);
+    CloseMessage("UMOCommon:StoreWriteFailed");
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
+}
+
+}  // namespace
