@@ -168,9 +168,14 @@ TEST_F(Links, AreHandedOnlyBetweenProgramsOfOneUser) {
         if (listen(listening, 1) != 0) return 1;
         const char up = 1;
         if (write(ready[1], &up, 1) != 1) return 1;
-        const int peer = accept(listening, nullptr, nullptr);
-        char byte = 0;
-        return peer >= 0 && read(peer, &byte, 1) > 0 ? 2 : 0;
+        // Each start that calls is answered, until one hands over a link.
+        for (;;) {
+            const int peer = accept(listening, nullptr, nullptr);
+            if (peer < 0) return 0;
+            char byte = 0;
+            if (read(peer, &byte, 1) > 0) return 2;
+            close(peer);
+        }
     });
     close(listening);
     char up = 0;
