@@ -57,8 +57,12 @@ public:
 
     ~Display() {
         xcb_disconnect(m_Connection);
-        m_Server.kill();
-        m_Server.waitForFinished();
+        // Asked to end, the server takes its socket and lock file away with it; killed, it leaves both behind.
+        m_Server.terminate();
+        if (!m_Server.waitForFinished(10'000)) {
+            m_Server.kill();
+            m_Server.waitForFinished();
+        }
     }
 
     QColor Average(QRect patch) const {

@@ -18,18 +18,28 @@ int Setting(const char* name, int fallback) {
 
 bool Chance(double share) { return Random::Range(0.0, 1.0) < share; }
 
+/// Where the monkey's random numbers start, and how many events it makes. $MONKEY_SEED and $MONKEY_EVENTS replace both.
+struct Walk {
+    int seed = 1;
+    int events = 400;
+    /// The build whose walk this is.
+    bool isSanitized = false;
+
+    friend void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.events << " events from " << walk.seed; }
+};
+
 class Monkey : public DeploymentRig {
 protected:
-    void Run(bool isDeployed) {
+    void Run(bool isDeployed, Walk walk = {}) {
         constexpr int kEventsBetweenChecks = 50;
         AllowWarning("[YLib]");
-        Random::Seed(Setting("MONKEY_SEED", 1));
+        Random::Seed(Setting("MONKEY_SEED", walk.seed));
         DialogRig::OfferFile("P1 1 1\n1\n");
         if (isDeployed) Deploy();
         WebFailureRate = 0.1;
         Launch();
 
-        for (int event = 1, events = Setting("MONKEY_EVENTS", 400); event <= events && !HasFailure(); ++event) {
+        for (int event = 1, events = Setting("MONKEY_EVENTS", walk.events); event <= events && !HasFailure(); ++event) {
             Act();
             if (isDeployed) DisturbPeers();
             Step(Chance(0.4) ? Random::Range(0.2, 0.6) : 0);
@@ -124,5 +134,24 @@ private:
 TEST_F(Monkey, OfflineThePlayerCanAlwaysActAgain) { Run(false); }
 
 TEST_F(Monkey, BeforeFailingPeersThePlayerCanAlwaysActAgain) { Run(true); }
+
+/// Walks that once ended stuck. The program draws from the monkey's random numbers too, and a build for developers
+/// draws more of them (each web form carries one more enciphered field), so a seed walks one way in the sanitizer
+/// build and another in the optimized one. Each is kept with the build it failed in.
+class KeptWalk : public Monkey, public testing::WithParamInterface<Walk> {};
+
+TEST_P(KeptWalk, BeforeFailingPeersThePlayerCanAlwaysActAgain) {
+    if (GetParam().isSanitized != DARKCHESS_SANITIZED) GTEST_SKIP() << "In this build the seed walks elsewhere";
+    Run(true, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, KeptWalk,
+                         testing::Values(
+                             // A broken board sends the player to the lobby, which tells of it before it has
+                             // started, and Back could not close the message.
+                             Walk{.seed = 11280, .events = 4300, .isSanitized = true}),
+                         [](const testing::TestParamInfo<Walk>& walk) {
+                             return "Seed" + std::to_string(walk.param.seed);
+                         });
 
 }  // namespace

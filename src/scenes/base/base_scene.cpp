@@ -111,11 +111,14 @@ void BaseScene::Update() {
 }
 
 bool BaseScene::BackBtnAction() {
-    if (!IsSceneReady()) return true;
+    if (m_isSceneDead) return true;
+    // A scene may ask something on its way in and count as started only once it has the answer. The popup closes as
+    // a tap would close it, or a player with only a keyboard could never get in.
     if (!AlertManager::isEmpty()) {
         AlertManager::DismissLast();
         return true;
     }
+    if (!m_isSceneStarted) return true;
     // The newest lies on top, and that is the one a player means.
     const QList<IBack*> open = FindAll<IBack>();
     if (!open.isEmpty()) open.last()->GoBack();

@@ -50,7 +50,8 @@ public:
     /// Does nothing when the scene got no data.
     void SetValue(const QString& key, const QString& value);
 
-    /// Whether the key was handled. An override calls this first.
+    /// Whether the key was handled: it closes the top popup, also while the scene enters, or steps back in an open
+    /// view; it is swallowed before the scene has started and once it leaves. An override calls this first.
     virtual bool BackBtnAction();
 
     /// Fits the main camera to what the banner advert leaves of the screen, then lays the native views out again.

@@ -151,18 +151,23 @@ TEST_F(TableListTest, FiveThousandTablesKeepAScreenfulOfCells) {
     EXPECT_EQ(Server().Count(LOBBY_SINGLE_JOINSESSION), 0);
 }
 
-TEST_F(TableListTest, AnUnknownServerGetsTheGeneralTitleAndAFatalErrorIsToldFirst) {
+TEST_F(TableListTest, AnUnknownServerGetsTheGeneralTitleAndAFatalErrorIsToldFirstUntilBackClosesIt) {
     ServeLobby({});
     ConnectToServer();
     UMO::g_iServerID = 77;
     App::g_iGameFatalError = 1;
     OpenLobby({{.seats = {kRivalID, 0}}});
     EXPECT_TRUE(Shows("Text:LobbyTitle") && Shows("Bob"));
-    EXPECT_TRUE(Scene()->IsSceneBusy());
+    EXPECT_TRUE(Scene()->IsSceneBusy() && !Scene()->IsSceneStarted());
 
-    CloseMessage("Text:GameFatalError");
+    // The lobby has not started while it asks, and a key must still close what a tap would.
+    ASSERT_TRUE(Shows("Text:GameFatalError"));
+    Back();
+    Back();
     AwaitFree();
+    EXPECT_FALSE(Shows("Text:GameFatalError"));
     EXPECT_EQ(App::g_iGameFatalError, 0);
+    EXPECT_TRUE(Server().IsConnected()) << "the second press came while the message closed, and is no logout";
 }
 
 }  // namespace
