@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -30,6 +32,19 @@ int CheckStructure(sqlite3* db) {
     }
     sqlite3_finalize(check);
     return code;
+}
+
+/// Less room than this on the device, and not even the end of one game can be kept.
+constexpr qint64 kLeastRoomBytes = 64 * 1024;
+
+/// Whether the device that holds `path` has room for a few writes. Without it a start would go on into pages whose
+/// answers are lost, one after the other. Where the system can't tell, the writes will.
+bool HasRoom(const QString& path) {
+    struct statvfs facts{};
+    if (statvfs(QFile::encodeName(path).constData(), &facts) != 0) return true;
+    // The superuser may also use the blocks that are kept back for it.
+    const fsblkcnt_t blocks = geteuid() == 0 ? facts.f_bfree : facts.f_bavail;
+    return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes;
 }
 
 bool Exists(const QString& path) {
@@ -63,6 +78,8 @@ std::optional<StoreFault> SQLite::Open() {
         if (!isDatabase && !Exists(file)) continue;
         if (QString why; !Folders::MakePrivate(file, isDatabase, why)) return StoreFault::FromRefusal(why, file);
     }
+    // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
+    if (!HasRoom(path)) return StoreFault{StoreFault::Cause::NoSpace, path, {}};
     std::optional<StoreFault> fault = Connect(path);
     if (fault) CloseDB();
     return fault;
@@ -75,6 +92,8 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
     // Before the set-up, which may write to the file.
     if (code == SQLITE_OK) code = CheckStructure(m_pDB);
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
+    // Where the file can't be written, SQLite opens it for reading only, and every write would then fail.
+    if (code == SQLITE_OK && sqlite3_db_readonly(m_pDB, "main") == 1) code = SQLITE_READONLY;
     if (code == SQLITE_OK) {
         sqlite3_wal_hook(m_pDB, &SQLite::OnCommitted, this);
         return std::nullopt;

@@ -171,26 +171,35 @@ TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
 }
 
 TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
-    Play();
-    DB().CloseDB();
-    const QByteArray played = RunCommand("cat", {StorePath()});
-    const QString small = Folders::Data() + "/small";
-    ASSERT_EQ(mkdir(Name(small), 0700), 0);
-    SmallDevice device(small, 200);
-    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
-    ASSERT_TRUE(QFile::copy(StorePath(), small + "/Profile.db"));
-    ASSERT_TRUE(Folders::UseData(small));
-    device.Fill();
+    const QString played = Folders::Data();
+    // Closed, the store is one file; a kill leaves it with its log, and such a store opens without a write.
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "left by a kill" : "closed");
+        ASSERT_TRUE(Folders::UseData(played));
+        Play();
+        if (!isKilled) DB().CloseDB();
+        const QString small = played + (isKilled ? "/killed" : "/closed");
+        ASSERT_EQ(mkdir(Name(small), 0700), 0);
+        SmallDevice device(small, 200);
+        if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+        for (const QString& file : QDir(played).entryList({"Profile.db*"}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(played + "/" + file, small + "/" + file));
+        }
+        DB().CloseDB();
+        ASSERT_TRUE(Folders::UseData(small));
+        device.Fill();
+        const QMap<QString, QByteArray> before = Contents();
 
-    AllowWarning("Failed to open DB");
-    DB().RestartDB();
-    ASSERT_TRUE(DB().OpenFault());
-    EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace);
-    EXPECT_EQ(RunCommand("cat", {StorePath()}), played);
-    device.Free();
-    DB().RestartDB();
-    EXPECT_EQ(YProfile::GetString("Setting59", ""), QString(200, 'x'));
-    DB().CloseDB();
+        AllowWarning("Failed to open DB");
+        DB().RestartDB();
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace);
+        EXPECT_EQ(Contents(), before);
+        device.Free();
+        DB().RestartDB();
+        EXPECT_EQ(YProfile::GetString("Setting59", ""), QString(200, 'x'));
+        DB().CloseDB();
+    }
 }
 
 TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSpace) {
