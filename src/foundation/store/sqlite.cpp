@@ -34,6 +34,23 @@ int CheckStructure(sqlite3* db) {
     return code;
 }
 
+/// SQLITE_NOTADB when the database holds tables and none of them is one that this game makes: it is another
+/// program's, or a log of another database has been read into it, and the game's tables would be added to it.
+int CheckOwnTables(sqlite3* db) {
+    sqlite3_stmt* count = nullptr;
+    int code = sqlite3_prepare_v2(
+        db,
+        "SELECT count(*), count(CASE WHEN name IN ('profile', 'cache') THEN 1 END) FROM sqlite_schema "
+        "WHERE type = 'table'",
+        -1, &count, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(count);
+    if (code == SQLITE_ROW) {
+        code = sqlite3_column_int(count, 0) > 0 && sqlite3_column_int(count, 1) == 0 ? SQLITE_NOTADB : SQLITE_OK;
+    }
+    sqlite3_finalize(count);
+    return code;
+}
+
 /// Less room than this on the device, and not even the end of one game can be kept.
 constexpr qint64 kLeastRoomBytes = 64 * 1024;
 
@@ -80,20 +97,31 @@ std::optional<StoreFault> SQLite::Open() {
     }
     // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
     if (!HasRoom(path)) return StoreFault{StoreFault::Cause::NoSpace, path, {}};
+    const bool hadLog = Exists(path + "-wal");
+    const bool hadIndex = Exists(path + "-shm");
     std::optional<StoreFault> fault = Connect(path);
-    if (fault) CloseDB();
+    if (fault) {
+        CloseDB();
+        // A refused store is left as it was found. The attempt wrote nothing into the log that it made.
+        if (!hadLog) unlink(QFile::encodeName(path + "-wal").constData());
+        if (!hadIndex) unlink(QFile::encodeName(path + "-shm").constData());
+    }
     return fault;
 }
 
 std::optional<StoreFault> SQLite::Connect(const QString& path) {
     // Without leave to create: a file that has gone since it was checked would be made with the umask's mode.
     int code = sqlite3_open_v2(qUtf8Printable(path), &m_pDB, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // Until the file has passed the checks, a log beside it stays a log: closing would fold it into the file.
+    if (code == SQLITE_OK) code = sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (code == SQLITE_OK) code = sqlite3_busy_timeout(m_pDB, kBusyTimeoutMs);
     // Before the set-up, which may write to the file.
     if (code == SQLITE_OK) code = CheckStructure(m_pDB);
+    if (code == SQLITE_OK) code = CheckOwnTables(m_pDB);
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
     // Where the file can't be written, SQLite opens it for reading only, and every write would then fail.
     if (code == SQLITE_OK && sqlite3_db_readonly(m_pDB, "main") == 1) code = SQLITE_READONLY;
+    if (code == SQLITE_OK) code = sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (code == SQLITE_OK) {
         sqlite3_wal_hook(m_pDB, &SQLite::OnCommitted, this);
         return std::nullopt;

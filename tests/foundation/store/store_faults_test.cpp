@@ -62,6 +62,19 @@ void Overwrite(const QString& path, qint64 at, const QByteArray& bytes) {
     }
 }
 
+/// A database of another program at `path`, with a log of what it last did beside it as a kill leaves it.
+void MakeOthers(const QString& path, const QString& log) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Name(path), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes (note TEXT); "
+                           "INSERT INTO notes VALUES ('theirs')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    if (!log.isEmpty()) ASSERT_TRUE(QFile::copy(path + "-wal", log));
+    sqlite3_close(other);
+}
+
 TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
     AllowWarning("Failed to open DB");
     AllowWarning("DB not open yet");
@@ -99,6 +112,11 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
          "-journal"},
         {"another user's", [](const QString& path) { ASSERT_EQ(chown(Name(path), 65534, 65534), 0); },
          Cause::OtherUsers, ""},
+        {"another program's", replace([](const QByteArray& path) { MakeOthers(QFile::decodeName(path), {}); }),
+         Cause::Damaged, ""},
+        // SQLite can't tell whose a log is, and would fold this one in over the store.
+        {"with another database's log", [](const QString& path) { MakeOthers(path + ".other", path + "-wal"); },
+         Cause::Damaged, ""},
     };
     const QString root = Folders::Data();
     for (const auto& [name, damage, cause, file] : cases) {
@@ -121,7 +139,7 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
         EXPECT_EQ(Contents(), before);
     }
     // Once for each cause and file; the writes that followed were refused for the same reason.
-    EXPECT_EQ(m_Refusals.size(), geteuid() == 0 ? 10 : 9);
+    EXPECT_EQ(m_Refusals.size(), geteuid() == 0 ? 12 : 11);
 }
 
 TEST_F(StoreFaultsTest, AnEmptyFileIsAnEmptyStore) {
