@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/store/sqlite.h"
 #include "foundation/widgets/y_web_view.h"
 #include "platform/openers/privacy.h"
 #include "platform/settings.h"
@@ -49,6 +50,26 @@ TEST_F(DocDialogTest, NothingLeadsOnUntilBothDocumentsAreAccepted) {
     EXPECT_EQ(SceneName(), "SceneWelcome");
     Click("Single");
     AwaitScene("SceneSelect");
+}
+
+TEST_F(DocDialogTest, WhatTheStoreCanNotKeepIsAcceptedForTheRun) {
+    AllowWarning("attempt to write a readonly database");
+    AllowWarning("Could not execute SQL statement");
+    AllowWarning("Could not finalize SQL statement");
+    Launch(Documents::Unread);
+    AwaitScene("SceneWelcome");
+    Step(0.3);
+    // As on a device that has just filled up: every write is refused from now on.
+    ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=1"));
+    Click("OK");
+    Click("OK");  // The message that the acceptance could not be saved.
+    Click("OK");
+    EXPECT_FALSE(UMO::GetBool("Privacy"));
+    EXPECT_TRUE(UMO::IsAccepted(true) && UMO::IsAccepted(false));
+
+    Click("Single");
+    AwaitScene("SceneSelect");
+    EXPECT_EQ(Page(), "");
 }
 
 TEST_F(DocDialogTest, AnAcceptedDocumentOpensInEveryLanguageWithASingleButton) {

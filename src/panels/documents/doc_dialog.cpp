@@ -22,14 +22,13 @@ void DocDialog::InitDoc(bool bPrivacyAgree) {
     connect(Base(), &AlertDialog::OnPositive, this, [] { UMO::g_Sound->PlayOK(); });
     SetLocalizedImage(m_Title, "Alert", bPrivacyAgree ? "TermsPrivacy" : "TermsAgreement");
 
-    const QString setting = UMO::AcceptanceKey(bPrivacyAgree);
-    UMO::GetBool(setting) ? OfferClosingOnly() : OfferAcceptance(setting);
+    UMO::IsAccepted(bPrivacyAgree) ? OfferClosingOnly() : OfferAcceptance(bPrivacyAgree);
     InitWebView(bPrivacyAgree);
     InitConsent(bPrivacyAgree);
 }
 
-void DocDialog::OfferAcceptance(const QString& setting) {
-    connect(Base(), &AlertDialog::OnPositive, this, [setting] { UMO::SetBool(setting, true); });
+void DocDialog::OfferAcceptance(bool bPrivacyAgree) {
+    connect(Base(), &AlertDialog::OnPositive, this, [bPrivacyAgree] { UMO::Accept(bPrivacyAgree); });
     connect(m_Cancel, &YButton::OnClick, this, [this] {
         UMO::g_Sound->PlayCancel();
         Base()->Dismiss();

@@ -24,7 +24,7 @@ public:
 
 private:
     void OnDestroy() override;
-    void OfferAcceptance(const QString& setting);
+    void OfferAcceptance(bool bPrivacyAgree);
     void OfferClosingOnly();
     void InitWebView(bool bPrivacyAgree);
     void InitConsent(bool bPrivacyAgree);

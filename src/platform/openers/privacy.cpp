@@ -6,13 +6,25 @@
 
 namespace {
 
+/// Accepted in this run, though the store did not keep it: the policy (1) and the terms (0).
+bool s_AcceptedUnkept[2] = {};
+
 Task<bool> CheckDocument(Node* parent, bool bPrivacyAgree) {
-    if (UMO::GetBool(UMO::AcceptanceKey(bPrivacyAgree))) co_return true;
+    if (UMO::IsAccepted(bPrivacyAgree)) co_return true;
     co_await UMO::ShowPrivacyAgree(parent, bPrivacyAgree);
     co_return false;
 }
 
 }  // namespace
+
+bool UMO::IsAccepted(bool bPrivacyAgree) {
+    return s_AcceptedUnkept[bPrivacyAgree] || GetBool(AcceptanceKey(bPrivacyAgree));
+}
+
+void UMO::Accept(bool bPrivacyAgree) {
+    SetBool(AcceptanceKey(bPrivacyAgree), true);
+    s_AcceptedUnkept[bPrivacyAgree] = !GetBool(AcceptanceKey(bPrivacyAgree));
+}
 
 Task<bool> UMO::CheckPrivacy(Node* parent) {
     const bool hadPolicy = co_await CheckDocument(parent, true);
