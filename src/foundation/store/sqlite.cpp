@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #include "engine/core/folders.h"
 #include "foundation/store/result_code.h"
 #include "foundation/store/statement.h"
@@ -87,6 +89,13 @@ void SQLite::OpenDB() {
 std::optional<StoreFault> SQLite::Open() {
     if (Folders::Data().isEmpty())
         return StoreFault{StoreFault::Cause::System, "Profile.db", "there is no data folder"};
+    // SQLite names its files by the whole path, the journal's name being the longest, and can't open a store whose
+    // names are longer than it holds; the system's answer would then be that the file is missing.
+    if (const qsizetype room = sqlite3_vfs_find(nullptr)->mxPathname - qsizetype(std::strlen("/Profile.db-journal"));
+        QFile::encodeName(Folders::Data()).size() > room) {
+        return StoreFault{StoreFault::Cause::System, Path(),
+                          QString("the data folder's path is longer than the store allows (%1 bytes)").arg(room)};
+    }
     // SQLite opens the files beside the database as they are, and gives them the database's mode when it makes them.
     // A journal left by another program would even be played back into the database.
     const QString path = Path();

@@ -1,5 +1,6 @@
 // The store on a damaged file, a planted one, and a full device.
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +152,28 @@ TEST_F(StoreFaultsTest, AnEmptyFileIsAnEmptyStore) {
     YProfile::SetString("Kept", "yes");
     EXPECT_EQ(YProfile::GetString("Kept", ""), "yes");
     EXPECT_TRUE(m_Refusals.isEmpty());
+}
+
+TEST_F(StoreFaultsTest, ADataFolderPathTooLongForTheStoreIsToldAsSuchAndNothingIsMadeThere) {
+    AllowWarning("Failed to open DB");
+    const auto folderOf = [root = Folders::Data()](qsizetype length) {
+        QString folder = root;
+        while (folder.size() + 100 < length) folder += '/' + QString(99, 'd');
+        return folder + '/' + QString(length - folder.size() - 1, 'e');
+    };
+    const qsizetype room = sqlite3_vfs_find(nullptr)->mxPathname - qsizetype(strlen("/Profile.db-journal"));
+    ASSERT_TRUE(Folders::UseData(folderOf(room)));
+    DB().RestartDB();
+    EXPECT_FALSE(DB().OpenFault());
+    YProfile::SetString("Kept", "yes");
+    EXPECT_EQ(YProfile::GetString("Kept", ""), "yes");
+
+    ASSERT_TRUE(Folders::UseData(folderOf(room + 1)));
+    DB().RestartDB();
+    ASSERT_TRUE(DB().OpenFault());
+    EXPECT_EQ(DB().OpenFault()->cause, Cause::System);
+    EXPECT_THAT(DB().OpenFault()->Reason().toStdString(), testing::HasSubstr("path is longer than the store allows"));
+    EXPECT_EQ(Contents().keys(), QStringList());
 }
 
 TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
