@@ -131,7 +131,10 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
     // Where the file can't be written, SQLite opens it for reading only, and every write would then fail.
     if (code == SQLITE_OK && sqlite3_db_readonly(m_pDB, "main") == 1) code = SQLITE_READONLY;
     if (code == SQLITE_OK) code = sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    struct stat facts{};
+    if (code == SQLITE_OK && stat(QFile::encodeName(path).constData(), &facts) != 0) code = SQLITE_CANTOPEN;
     if (code == SQLITE_OK) {
+        m_File = {facts.st_dev, facts.st_ino};
         sqlite3_wal_hook(m_pDB, &SQLite::OnCommitted, this);
         return std::nullopt;
     }
@@ -185,6 +188,10 @@ bool SQLite::Attempt(Run run) {
         LogSQLiteError("The transaction was rolled back, and nothing more is written in its scope.");
         return false;
     }
+    if (!IsInPlace()) {
+        Refuse(StoreFault{StoreFault::Cause::System, Path(), "the file has been moved or removed since it was opened"});
+        return false;
+    }
     m_isCommitted = false;
     const int code = run();
     if (code == SQLITE_OK && m_isCommitted) m_WriteFault.reset();
@@ -219,6 +226,11 @@ int SQLite::RunStatement(const QString& query, const QVariantList& values) {
     Statement statement(m_pDB, query);
     if (statement.IsPrepared() && statement.Bind(values)) (void)statement.Run();
     return statement.Code();
+}
+
+bool SQLite::IsInPlace() const {
+    struct stat facts{};
+    return stat(QFile::encodeName(Path()).constData(), &facts) == 0 && std::pair(facts.st_dev, facts.st_ino) == m_File;
 }
 
 bool SQLite::CheckOpen() const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "foundation/store/store_fault.h"
 
@@ -73,7 +76,13 @@ private:
     void Refuse(const StoreFault& fault);
     static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
 
+    /// Whether the file that is open is still the one at the store's path. Removed or moved aside with its folder,
+    /// it would take every write and keep none.
+    bool IsInPlace() const;
+
     sqlite3* m_pDB = nullptr;
+    /// The file that is open, as the system names it.
+    std::pair<dev_t, ino_t> m_File{};
     int m_iFailedWrites = 0;
     /// Open transaction guards. SQLite rolls a whole transaction back on some failures (a full disk); the writes
     /// that would follow in the guard's scope are then refused, rather than kept one by one.

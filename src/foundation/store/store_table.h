@@ -8,9 +8,8 @@ public:
     constexpr explicit StoreTable(const char* creation) : m_Creation(creation) {}
 
     void Create() {
-        SQLite::GetInstance().ExecNon(m_Creation);
-        // A transaction may still be rolled back, and the table with it.
-        m_isCreated = !SQLite::GetInstance().IsInTransaction();
+        // A transaction may still be rolled back, and the table with it; a refused creation is tried again.
+        m_isCreated = SQLite::GetInstance().ExecNon(m_Creation) && !SQLite::GetInstance().IsInTransaction();
     }
 
     void Write(const QString& query, const QVariantList& values = {}) { Database().ExecNon(query, values); }

@@ -211,6 +211,24 @@ TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
     EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT Name FROM profile ORDER BY Name"}), "Before\nLater\n");
 }
 
+TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) {
+    const QString root = Folders::Data();
+    for (const bool isRemoved : {true, false}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "moved aside");
+        const QString folder = root + (isRemoved ? "/removed" : "/moved");
+        ASSERT_TRUE(Folders::UseData(folder));
+        Play(3);
+        m_Refusals.clear();
+        ASSERT_TRUE(isRemoved ? QDir(folder).removeRecursively() : QDir().rename(folder, folder + ".aside"));
+        YProfile::SetString("Lost", "somewhere");
+        YProfile::SetString("Lost", "again");
+        ASSERT_EQ(m_Refusals.size(), 1);
+        EXPECT_EQ(m_Refusals[0].cause, Cause::System);
+        EXPECT_EQ(m_Refusals[0].file, folder + "/Profile.db");
+        DB().CloseDB();
+    }
+}
+
 TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
     const QString played = Folders::Data();
     // Closed, the store is one file; a kill leaves it with its log, and such a store opens without a write.
