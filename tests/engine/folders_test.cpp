@@ -1,5 +1,6 @@
 #include "engine/core/folders.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,8 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
         {"", "the data folder's path is empty"},
         {file, "can't use the data folder " + file + ": Not a directory"},
         {file + "/data", "can't make the data folder " + file + "/data: Not a directory"},
+        {QString::fromUtf8(Name(root) + "/no\xff"),
+         "can't use the data folder " + root + "/no\uFFFD: its name is not UTF-8"},
     };
     // The superuser may write anywhere.
     if (geteuid() != 0) {
@@ -185,6 +188,32 @@ TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(symlink(Name(root + "/folder"), Name(root + "/cache")), 0);
     AllowWarning("The cache folder " + root + "/cache can't be used: it is a symbolic link");
     EXPECT_EQ(Folders::Cache(), "");
+}
+
+TEST(DefaultDataFolder, IsUnderTheUsersDataHomeAndNeverRelative) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString known = QFile::decodeName(user->pw_dir) + "/.local/share/darkchess";
+    const struct {
+        std::optional<QByteArray> home, dataHome;
+        QString expected;
+    } cases[] = {
+        {"/home/player", "/data/home/", "/data/home/darkchess"},
+        {"/home/player", std::nullopt, "/home/player/.local/share/darkchess"},
+        {"/home/player", "relative", "/home/player/.local/share/darkchess"},
+        {std::nullopt, std::nullopt, known},
+        {"", "", known},
+    };
+    for (const auto& [homeSet, dataHomeSet, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        homeSet ? qputenv("HOME", *homeSet) : qunsetenv("HOME");
+        dataHomeSet ? qputenv("XDG_DATA_HOME", *dataHomeSet) : qunsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Folders::DefaultData(), expected);
+    }
+    qputenv("HOME", home);
+    dataHome.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/core/folders.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QList>
-#include <QStandardPaths>
 
 namespace {
 
@@ -96,12 +96,27 @@ QString Refusal(const QByteArray& name, bool isDataFolder) {
 }  // namespace
 
 QString Folders::DefaultData() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/darkchess";
+    // As the base directory rules have it, a relative XDG_DATA_HOME counts as none. Without HOME the home is the one
+    // that the system knows for the user, not the root folder.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(base)) {
+        QString home = qEnvironmentVariable("HOME");
+        if (const passwd* user = getpwuid(geteuid()); !QDir::isAbsolutePath(home) && user) {
+            home = QFile::decodeName(user->pw_dir);
+        }
+        base = home + "/.local/share";
+    }
+    return QDir::cleanPath(base) + "/darkchess";
 }
 
 bool Folders::UseData(const QString& path, QString& error) {
     if (path.isEmpty()) {
         error = "the data folder's path is empty";
+        return false;
+    }
+    // Bytes that are no UTF-8 are read as this character, and would name another folder than the one given.
+    if (path.contains(QChar::ReplacementCharacter)) {
+        error = QString("can't use the data folder %1: its name is not UTF-8").arg(path);
         return false;
     }
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
