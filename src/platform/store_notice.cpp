@@ -21,9 +21,13 @@ struct CauseText {
     const char* key;
 };
 constexpr CauseText kReasons[] = {
-    {Cause::NoSpace, "StoreWhyNoSpace"},         {Cause::Damaged, "StoreWhyDamaged"},
-    {Cause::NoPermission, "StoreWhyPermission"}, {Cause::SymbolicLink, "StoreWhyLink"},
-    {Cause::NotPlainFile, "StoreWhyNotPlain"},   {Cause::OtherUsers, "StoreWhyOtherUser"},
+    {Cause::NoSpace, "StoreWhyNoSpace"},
+    {Cause::Damaged, "StoreWhyDamaged"},
+    {Cause::NoPermission, "StoreWhyPermission"},
+    {Cause::SymbolicLink, "StoreWhyLink"},
+    {Cause::NotPlainFile, "StoreWhyNotPlain"},
+    {Cause::OtherUsers, "StoreWhyOtherUser"},
+    {Cause::Moved, "StoreWhyMoved"},
     {Cause::System, "StoreWhySystem"},
 };
 

@@ -189,7 +189,7 @@ bool SQLite::Attempt(Run run) {
         return false;
     }
     if (!IsInPlace()) {
-        Refuse(StoreFault{StoreFault::Cause::System, Path(), "the file has been moved or removed since it was opened"});
+        Refuse(StoreFault{StoreFault::Cause::Moved, Path(), {}});
         return false;
     }
     m_isCommitted = false;

@@ -70,6 +70,7 @@ QString StoreFault::Reason() const {
         case Cause::NoSpace: return "no space is left on the device";
         case Cause::Damaged: return "the file is damaged or is not a store of this game";
         case Cause::NoPermission: return "there is no permission to use the file";
+        case Cause::Moved: return "the file has been moved or removed since it was opened";
         case Cause::SymbolicLink:
         case Cause::NotPlainFile:
         case Cause::OtherUsers: return std::ranges::find(kRefusals, cause, &Refusal::cause)->why;

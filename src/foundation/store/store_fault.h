@@ -14,6 +14,8 @@ struct StoreFault {
         SymbolicLink,
         NotPlainFile,
         OtherUsers,
+        /// The file that is open is no longer at the store's path.
+        Moved,
         /// Anything else, in the system's own words (`detail`).
         System,
     };

@@ -13,7 +13,9 @@ void YWebView::LoadFile(const QString& filePath) {
     QFile target(cache + '/' + filePath);
     if (!source.open(QFile::ReadOnly)) throw std::runtime_error("Can't read " + source.fileName().toStdString());
     // The page is written again each time, into a file that is checked to be a plain one of the user's own.
-    if (cache.isEmpty() || !Folders::MakePrivate(target.fileName()) || !target.open(QFile::WriteOnly) ||
+    if (cache.isEmpty())
+        throw std::runtime_error("Can't write " + filePath.toStdString() + ": there is no cache folder");
+    if (!Folders::MakePrivate(target.fileName()) || !target.open(QFile::WriteOnly) ||
         target.write(source.readAll()) != source.size() || !target.flush()) {
         throw std::runtime_error("Can't write " + target.fileName().toStdString());
     }

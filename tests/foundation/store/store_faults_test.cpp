@@ -223,8 +223,16 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
         YProfile::SetString("Lost", "somewhere");
         YProfile::SetString("Lost", "again");
         ASSERT_EQ(m_Refusals.size(), 1);
-        EXPECT_EQ(m_Refusals[0].cause, Cause::System);
+        EXPECT_EQ(m_Refusals[0].cause, Cause::Moved);
         EXPECT_EQ(m_Refusals[0].file, folder + "/Profile.db");
+        // Put back, it takes the writes again.
+        if (!isRemoved) {
+            ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
+            YProfile::SetString("Kept", "at last");
+            DB().RestartDB();
+            EXPECT_EQ(YProfile::GetString("Kept", ""), "at last");
+            EXPECT_EQ(m_Refusals.size(), 1);
+        }
         DB().CloseDB();
     }
 }
