@@ -12,6 +12,7 @@
 #include "engine/core/folders.h"
 #include "foundation/store/result_code.h"
 #include "foundation/store/statement.h"
+#include "foundation/util/log.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ QString SQLite::Path() { return Folders::Data() + "/Profile.db"; }
 
 void SQLite::OpenDB() {
     if (m_pDB) return;
+    // A file that fails the program's own checks is one that SQLite can't open either.
+    m_iOpenCode = SQLITE_CANTOPEN;
     m_OpenFault = Open();
     if (m_OpenFault) Refuse(*m_OpenFault);
 }
@@ -105,7 +108,10 @@ std::optional<StoreFault> SQLite::Open() {
         if (QString why; !Folders::MakePrivate(file, isDatabase, why)) return StoreFault::FromRefusal(why, file);
     }
     // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
-    if (!HasRoom(path)) return StoreFault{StoreFault::Cause::NoSpace, path, {}};
+    if (!HasRoom(path)) {
+        m_iOpenCode = SQLITE_FULL;
+        return StoreFault{StoreFault::Cause::NoSpace, path, {}};
+    }
     const bool hadLog = Exists(path + "-wal");
     const bool hadIndex = Exists(path + "-shm");
     std::optional<StoreFault> fault = Connect(path);
@@ -138,6 +144,7 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
         sqlite3_wal_hook(m_pDB, &SQLite::OnCommitted, this);
         return std::nullopt;
     }
+    m_iOpenCode = code;
     const int system = m_pDB ? sqlite3_system_errno(m_pDB) : 0;
     return StoreFault::FromSQLite(code, system, path)
         .value_or(StoreFault{StoreFault::Cause::System, path, sqlite3_errstr(code)});
@@ -158,7 +165,7 @@ void SQLite::RestartDB() {
     CloseDB();
     OpenDB();
     // The first opening is told by the start-up, which can't go on without the store.
-    if (m_OpenFault) LogSQLiteError(QString("Failed to open DB: %1: %2").arg(m_OpenFault->file, m_OpenFault->Reason()));
+    if (m_OpenFault) YUtil::LogError(QString("Failed to open DB: [%1] %2").arg(ResultCodeName(m_iOpenCode), Path()));
 }
 
 bool SQLite::IsInTransaction() const { return m_pDB && !sqlite3_get_autocommit(m_pDB); }

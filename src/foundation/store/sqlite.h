@@ -90,6 +90,8 @@ private:
     /// A transaction has reached the file since this was last cleared.
     bool m_isCommitted = false;
     std::optional<StoreFault> m_OpenFault;
+    /// SQLite's code for the failure to open, for the log.
+    int m_iOpenCode = 0;
     std::optional<StoreFault> m_WriteFault;
     FaultHandler m_OnRefusal;
 };

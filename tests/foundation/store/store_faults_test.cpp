@@ -261,6 +261,7 @@ TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
         DB().RestartDB();
         ASSERT_TRUE(DB().OpenFault());
         EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace);
+        EXPECT_TRUE(LogLines().contains("[YLib] Failed to open DB: [SQLITE_FULL] " + StorePath()));
         EXPECT_EQ(Contents(), before);
         device.Free();
         DB().RestartDB();
