@@ -17,6 +17,7 @@
 #include "engine/view/screen.h"
 #include "foundation/config/config.h"
 #include "foundation/store/sqlite.h"
+#include "platform/start_notice.h"
 #include "shell/app.h"
 #include "version.h"
 
@@ -44,9 +45,24 @@ Options ParseCommandLine(int argc, char** argv) {
 }
 
 /// Hands the link, or only a call to come forward, to a game that runs on the data folder. Needs no display.
-DeepLinks::Claim HandOver(const QString& link, QString& why, int argc, char** argv) {
+DeepLinks::Claim HandOver(const QString& link, StartRefusal& why, int argc, char** argv) {
     const QCoreApplication console(argc, argv);
     return DeepLinks::ClaimDataFolder(link, why);
+}
+
+/// Makes this process the one that runs on the data folder. None when it is; a link handed to the copy that is
+/// already running ends the start well, in `isHandedOver`.
+std::optional<StartRefusal> ClaimDataFolder(const Options& options, bool& isHandedOver, int argc, char** argv) {
+    StartRefusal why;
+    if (!Folders::UseData(options.dataFolder, why)) return why;
+    switch (HandOver(options.link, why, argc, argv)) {
+        case DeepLinks::Claim::Ours: break;
+        case DeepLinks::Claim::HandedOver: isHandedOver = true; return std::nullopt;
+        case DeepLinks::Claim::Refused:
+        case DeepLinks::Claim::Unanswered: return why;
+    }
+    if (!Preferences::CanKeep(why)) return why;
+    return std::nullopt;
 }
 
 /// The packaged files, the configuration among them. Needs no display.
@@ -75,34 +91,35 @@ int main(int argc, char** argv) {
         if (!Config::OverrideFromFile(*options.configFile, error, warning)) return Fail(error);
         if (!warning.isEmpty()) Say(warning);
     }
-    if (QString error; !Folders::UseData(options.dataFolder, error)) return Fail(error);
-    QString why;
-    switch (HandOver(options.link, why, argc, argv)) {
-        case DeepLinks::Claim::Ours: break;
-        case DeepLinks::Claim::Refused: return Fail(why);
-        case DeepLinks::Claim::HandedOver: return EXIT_SUCCESS;
-        case DeepLinks::Claim::Unanswered:
-            return Fail("another copy of the game runs on the data folder " + options.dataFolder +
-                        ", and does not answer");
+    bool isHandedOver = false;
+    const std::optional<StartRefusal> refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
+    if (isHandedOver) return EXIT_SUCCESS;
+    if (refusal) {
+        // Where there is a window to tell it in, it is told there too, for a player who sees no terminal. Nothing
+        // of the data folder is used then, the store included.
+        Say(refusal->Line());
+        if (WhyNoDisplay()) return EXIT_FAILURE;
+        Folders::UseNone();
+        Global::RefuseStart(*refusal);
+    } else if (const std::optional<QString> problem = WhyNoDisplay()) {
+        return Fail(*problem);
     }
-    if (!Preferences::CanKeep(why)) return Fail(why);
-
-    if (const std::optional<QString> problem = WhyNoDisplay()) return Fail(*problem);
     // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
-    if (const std::optional<StoreFault>& fault = SQLite::GetInstance().OpenFault()) {
-        Say("can't open the store " + fault->file + ": " + fault->Reason());
-    }
+    const std::optional<StoreFault> fault = SQLite::GetInstance().OpenFault();
+    if (fault && !refusal) Say("can't open the store " + fault->file + ": " + fault->Reason());
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 
     QuitOnTerminationSignals();
     const Engine engine;
-    DeepLinks::Instance().Listen();
+    if (!refusal) DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
     App::InitializeDelegate();
     Navigator::Instance().Replace("SceneSplash");
     Screen::Instance().show();
     FrameLoop::Instance().Run();
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    // The window may also be closed from its title bar, while it tells why the game can't start.
+    return refusal || fault ? EXIT_FAILURE : exitCode;
 }

@@ -28,6 +28,8 @@ constexpr CauseText kReasons[] = {
     {Cause::NotPlainFile, "StoreWhyNotPlain"},
     {Cause::OtherUsers, "StoreWhyOtherUser"},
     {Cause::Moved, "StoreWhyMoved"},
+    {Cause::PathTooLong, "StoreWhyPathTooLong"},
+    {Cause::NoFolder, "StoreWhyNoFolder"},
     {Cause::System, "StoreWhySystem"},
 };
 

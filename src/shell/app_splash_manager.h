@@ -9,4 +9,8 @@ class AppSplashManager : public SplashManager {
 protected:
     Task<bool> Init() override;
     void UpdateProperties() override;
+
+private:
+    /// Ends the program as a start that failed; never completes.
+    static Task<> End();
 };

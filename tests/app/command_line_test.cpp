@@ -41,13 +41,15 @@ TEST_F(CommandLineTest, ABadConfigurationFileGivesOneLineAndAFailure) {
 TEST_F(CommandLineTest, AnUnknownConfigurationKeyIsNamedInOneLineAndTheStartGoesOn) {
     const QString path = Folders::Data() + "/deployment.json";
     if (QFile file(path); file.open(QFile::WriteOnly)) file.write(R"({"url_bsae": "https://example.invalid/"})");
-    // The data folder that follows can't be made, which ends the start before it needs a display.
-    const Ending run = RunProgram({"--config", path, "--data-dir", path + "/data"});
+    // The data folder that follows can't be made, which ends the start, in one more line where there is no display.
+    const Ending run =
+        RunProgram({"--config", path, "--data-dir", path + "/data"}, {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(run.exitCode, EXIT_FAILURE);
     const QStringList lines = run.said.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << run.said.toStdString();
     EXPECT_TRUE(lines[0].startsWith("darkchess: the configuration file " + path) && lines[0].endsWith("\"url_bsae\""));
-    EXPECT_EQ(lines[1], "darkchess: can't make the data folder " + path + "/data: Not a directory");
+    EXPECT_EQ(lines[1], "darkchess: can't make the data folder " + path +
+                            "/data: Not a directory; choose another folder with --data-dir");
 }
 
 TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {

@@ -13,10 +13,16 @@ namespace {
 
 class ShippedProgram : public Rig {
 protected:
-    /// The program on `folder`, drawing off the screen as the tests do.
-    static std::unique_ptr<QProcess> Start(const QString& folder, const QStringList& link = {}) {
+    /// The program on `folder`, drawing off the screen as the tests do, or with no display at all.
+    static std::unique_ptr<QProcess> Start(const QString& folder, const QStringList& link = {},
+                                           bool hasDisplay = true) {
         auto program = std::make_unique<QProcess>();
         program->setProcessChannelMode(QProcess::MergedChannels);
+        if (!hasDisplay) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+            program->setProcessEnvironment(environment);
+        }
         program->start(DARKCHESS_PROGRAM, QStringList{"--data-dir", folder} + link);
         EXPECT_TRUE(program->waitForStarted());
         return program;
@@ -53,7 +59,7 @@ protected:
 
 using RefusedStart = ShippedProgram;
 
-/// None of these starts gets as far as a window: each says why in one line, however many start at once.
+/// Without a display, each of these starts says why in one line, however many start at once.
 TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere) {
     const QString root = Folders::Data();
     const QString shared = root + "/shared";
@@ -65,7 +71,9 @@ TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere
         QString line;
     };
     const QList<Case> cases{
-        {"shared", "", "can't use the data folder %1: other users can write in it (its mode is 1777)"},
+        {"shared", "",
+         "can't use the data folder %1: all users can write in it (its mode is 1777); choose another folder with "
+         "--data-dir"},
         {"pipe", "mkfifo Instance.lock",
          "Instance.lock in the data folder %1 can't serve as its lock: it is not a plain file"},
         {"link", "ln -s Target Instance.lock",
@@ -84,7 +92,7 @@ TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere
         }
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         std::vector<std::unique_ptr<QProcess>> programs;
-        for (int i = 0; i < 8; ++i) programs.push_back(Start(folder));
+        for (int i = 0; i < 8; ++i) programs.push_back(Start(folder, {}, false));
         for (const auto& program : programs) {
             ASSERT_TRUE(program->waitForFinished(30'000));
             EXPECT_EQ(program->exitCode(), EXIT_FAILURE);

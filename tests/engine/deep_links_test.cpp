@@ -88,7 +88,7 @@ TEST_F(Links, ReachOnlyTheProgramOfTheirDataFolder) {
 TEST_F(Links, AnotherStartOnTheFolderBringsTheWindowForwardWithItsLink) {
     QStringList links;
     QObject::connect(&DeepLinks::Instance(), &DeepLinks::Activated, [&](const QString& link) { links += link; });
-    QString why;
+    StartRefusal why;
     EXPECT_EQ(DeepLinks::ClaimDataFolder("", why), DeepLinks::Claim::Ours);
     EXPECT_EQ(QFile::permissions(Folders::Data() + "/Instance.lock") & 0x0777, QFile::ReadUser | QFile::WriteUser);
     ASSERT_TRUE(DeepLinks::Instance().Listen());
@@ -122,8 +122,8 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
     };
     const QList<Case> cases{
         {'p', "it is not a plain file", "is not a socket"},
-        {'l', "it is a symbolic link", "is a symbolic link, not a socket"},
-        {'d', "it is not a plain file", "is a folder, not a socket"},
+        {'l', "it is a symbolic link", "is a symbolic link"},
+        {'d', "it is not a plain file", "is not a socket"},
     };
     for (const auto& [what, lockWhy, socketWhy] : cases) {
         SCOPED_TRACE(what);
@@ -132,9 +132,9 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         ASSERT_TRUE(plant(QString(what) + "/Instance.lock", what));
         QElapsedTimer clock;
         clock.start();
-        QString why;
+        StartRefusal why;
         EXPECT_EQ(DeepLinks::ClaimDataFolder("", why), DeepLinks::Claim::Refused);
-        EXPECT_EQ(why, "Instance.lock in the data folder " + folder + " can't serve as its lock: " + lockWhy);
+        EXPECT_EQ(why.Line(), "Instance.lock in the data folder " + folder + " can't serve as its lock: " + lockWhy);
         EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_EQ(QFile::remove(folder + "/Instance.lock") || rmdir(Name(folder + "/Instance.lock")) == 0, true);
 
@@ -146,8 +146,8 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         // A second start finds the lock held, and no socket to hand its link to.
         clock.restart();
         EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://a?b", why), DeepLinks::Claim::Refused);
-        EXPECT_EQ(why, "a copy of the game runs on the data folder " + folder +
-                           ", but can't be reached: links.socket there " + socketWhy);
+        EXPECT_EQ(why.Line(), "a copy of the game runs on the data folder " + folder +
+                                  ", but can't be reached: links.socket there " + socketWhy);
         EXPECT_LT(clock.elapsed(), 1000);
     }
 }
@@ -156,7 +156,7 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
 TEST_F(Links, AreHandedOnlyBetweenProgramsOfOneUser) {
     if (geteuid() != 0) GTEST_SKIP() << "Another user's program takes the superuser to make";
     const QString socket = Folders::Data() + "/links.socket";
-    QString why;
+    StartRefusal why;
     ASSERT_EQ(DeepLinks::ClaimDataFolder("", why), DeepLinks::Claim::Ours);
 
     // Another user's program listens where the running copy would.
@@ -182,7 +182,7 @@ TEST_F(Links, AreHandedOnlyBetweenProgramsOfOneUser) {
     ASSERT_EQ(read(ready[0], &up, 1), 1);
     EXPECT_FALSE(DeepLinks::Forward("darkchess://sign-in?code"));
     EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://sign-in?code", why), DeepLinks::Claim::Refused);
-    EXPECT_EQ(why, "another user's program listens on links.socket in the data folder " + Folders::Data());
+    EXPECT_EQ(why.Line(), "another user's program listens on links.socket in the data folder " + Folders::Data());
     kill(listener, SIGTERM);
     EXPECT_NE(ExitOf(listener), 2) << "it was handed the link";
     close(ready[0]);

@@ -47,9 +47,9 @@ TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOf
         SCOPED_TRACE((name + (isPipe ? " pipe" : " link")).toStdString());
         const QString path = Folders::Data() + '/' + name;
         ASSERT_TRUE(plant(path, isPipe));
-        QString why;
+        StartRefusal why;
         EXPECT_FALSE(Preferences::CanKeep(why));
-        EXPECT_EQ(why, name + " in the data folder " + Folders::Data() + " can't be used: " + expected);
+        EXPECT_EQ(why.Line(), name + " in the data folder " + Folders::Data() + " can't be used: " + expected);
         ASSERT_TRUE(QFile::remove(path));
         QFile::remove(file);  // Made where only the lock file is wrong.
     }

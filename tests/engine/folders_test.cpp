@@ -1,5 +1,6 @@
 #include "engine/core/folders.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,58 +66,86 @@ TEST_F(FoldersTest, OnlyWhatTheProgramMakesIsMadePrivate) {
 
 TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
     const QString root = Folders::Data();
-    const auto folder = [&](const QString& name, mode_t mode) {
+    const auto folder = [&](const QString& name, mode_t mode, gid_t group = getegid()) {
         const QString path = root + '/' + name;
         EXPECT_EQ(mkdir(Name(path), 0700), 0);
+        EXPECT_EQ(chown(Name(path), geteuid(), group), 0);
         EXPECT_EQ(chmod(Name(path), mode), 0);
         return path;
     };
     const QString open = folder("open", 0777);
     const QString sticky = folder("sticky", 01777);
-    const QString group = folder("group", 0770);
     const QString own = folder("own", 0700);
     ASSERT_EQ(symlink(Name(open), Name(root + "/toOpen")), 0);
     ASSERT_EQ(symlink(Name(own), Name(root + "/toOwn")), 0);
+    const QString away = "; choose another folder with --data-dir";
+    const auto orUse = [](const QString& command) {
+        return "; use " + command + ", or choose another folder with --data-dir";
+    };
 
     struct Case {
         QString path;
         QString why;  // Nothing: it serves.
+        QString made = own + "/data";
     };
     QList<Case> cases{
-        {open, "other users can write in it (its mode is 0777)"},
-        {sticky, "other users can write in it (its mode is 1777)"},
-        {group, "other users can write in it (its mode is 0770)"},
-        {open + "/data", "other users can write in " + open + " above it (its mode is 0777)"},
-        {group + "/data", "other users can write in " + group + " above it (its mode is 0770)"},
-        {root + "/toOpen", "other users can write in it (its mode is 0777)"},
-        {root + "/toOpen/data", "other users can write in " + open + " above it (its mode is 0777)"},
+        {open, "all users can write in it (its mode is 0777)" + orUse("chmod o-w " + open)},
+        // Only the user can put right a folder that can't be, so there is no command for it.
+        {sticky, "all users can write in it (its mode is 1777)" + away},
+        {open + "/data",
+         "all users can write in " + open + " above it (its mode is 0777)" + orUse("chmod o-w " + open)},
+        {root + "/toOpen", "all users can write in it (its mode is 0777)" + orUse("chmod o-w " + open)},
         {root + "/toOwn/data", ""},
     };
+    // A group of the user's alone, as each user has on many systems, is the user.
+    if (IsUsersOwnGroup(getegid())) {
+        const QString grouped = folder("ownGroup", 02775);
+        cases += Case{grouped + "/data", "", grouped + "/data"};
+        cases += Case{grouped, "", grouped};
+    }
     if (geteuid() == 0) {
+        // The user nobody has this group as their own, so it holds someone else.
+        const QString group = folder("group", 0770, 65534);
+        const QString groupName = QFile::decodeName(getgrgid(65534)->gr_name);
+        const QString groupCanWrite = "the group " + groupName + ", which holds other users, can write in ";
+        cases += Case{group, groupCanWrite + "it (its mode is 0770)" + orUse("chmod g-w " + group)};
+        cases +=
+            Case{group + "/data", groupCanWrite + group + " above it (its mode is 0770)" + orUse("chmod g-w " + group)};
         const QString theirs = folder("theirs", 0700);
         const QString theirsOpen = folder("theirsOpen", 01755);
         ASSERT_EQ(chown(Name(theirs), 65534, 65534), 0);
         ASSERT_EQ(chown(Name(theirsOpen), 65534, 65534), 0);
-        cases += Case{theirs, "it belongs to another user"};
-        cases += Case{theirsOpen + "/data", theirsOpen + " above it belongs to another user"};
+        const QString nobody = QFile::decodeName(getpwuid(65534)->pw_name);
+        cases += Case{theirs, "it belongs to another user (" + nobody + ")" + away};
+        cases += Case{theirsOpen + "/data", theirsOpen + " above it belongs to another user (" + nobody + ")" + away};
+        // Whoever owns a link on the way decides where it leads; the system's own links are followed.
+        const QString aim = folder("aim", 0700);
+        ASSERT_EQ(symlink(Name(aim), Name(root + "/theirLink")), 0);
+        ASSERT_EQ(lchown(Name(root + "/theirLink"), 65534, 65534), 0);
+        ASSERT_EQ(symlink(Name(root + "/theirLink"), Name(root + "/toTheirLink")), 0);
+        const QString theirLink = "the symbolic link " + root + "/theirLink on the way belongs to another user" + away;
+        cases += Case{root + "/theirLink/data", theirLink};
+        cases += Case{root + "/toTheirLink/data", theirLink};
+        cases += Case{root + "/theirLink", theirLink};
     }
-    for (const auto& [path, why] : cases) {
+    for (const auto& [path, why, made] : cases) {
         SCOPED_TRACE(path.toStdString());
         const QStringList before = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QString usedBefore = Folders::Data();
-        QString error;
-        EXPECT_EQ(Folders::UseData(path, error), why.isEmpty());
+        StartRefusal refusal;
+        EXPECT_EQ(Folders::UseData(path, refusal), why.isEmpty());
         if (why.isEmpty()) {
-            EXPECT_EQ(Folders::Data(), own + "/data");
-            EXPECT_EQ(Mode(own + "/data"), 0700);
+            EXPECT_EQ(Folders::Data(), made);
+            EXPECT_EQ(Mode(made) & 0777, made.endsWith("/data") ? 0700 : 0775);
             continue;
         }
-        EXPECT_EQ(error, "can't use the data folder " + path + ": " + why);
+        EXPECT_EQ(refusal.Line(), "can't use the data folder " + path + ": " + why);
         EXPECT_EQ(Folders::Data(), usedBefore);
         EXPECT_FALSE(QFile::exists(path) && path.endsWith("/data")) << "made where it is refused";
         EXPECT_EQ(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
-    for (const auto& [path, mode] : {std::pair{open, 0777}, {sticky, 01777}, {group, 0770}}) {
+    if (geteuid() == 0) EXPECT_TRUE(QDir(root + "/aim").isEmpty());
+    for (const auto& [path, mode] : {std::pair{open, 0777}, {sticky, 01777}}) {
         EXPECT_EQ(Mode(path), mode) << path.toStdString();
         EXPECT_TRUE(QDir(path).isEmpty()) << path.toStdString();
     }
@@ -135,20 +164,23 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     };
     QList<Case> cases{
         {"", "the data folder's path is empty"},
-        {file, "can't use the data folder " + file + ": Not a directory"},
-        {file + "/data", "can't make the data folder " + file + "/data: Not a directory"},
+        {file, "can't use the data folder " + file + ": Not a directory; choose another folder with --data-dir"},
+        {file + "/data",
+         "can't make the data folder " + file + "/data: Not a directory; choose another folder with --data-dir"},
         {QString::fromUtf8(Name(root) + "/no\xff"),
          "can't use the data folder " + root + "/no\uFFFD: its name is not UTF-8"},
     };
     // The superuser may write anywhere.
     if (geteuid() != 0) {
-        cases += {locked, "can't use the data folder " + locked + ": Permission denied"};
-        cases += {locked + "/data", "can't make the data folder " + locked + "/data: Permission denied"};
+        cases += {locked, "can't use the data folder " + locked + ": Permission denied; use chmod u+w " + locked +
+                              ", or choose another folder with --data-dir"};
+        cases += {locked + "/data", "can't make the data folder " + locked +
+                                        "/data: Permission denied; choose another folder with --data-dir"};
     }
     for (const auto& [path, expected] : cases) {
-        QString error;
-        EXPECT_FALSE(Folders::UseData(path, error));
-        EXPECT_EQ(error, expected);
+        StartRefusal refusal;
+        EXPECT_FALSE(Folders::UseData(path, refusal));
+        EXPECT_EQ(refusal.Line(), expected);
         EXPECT_EQ(Folders::Data(), root);
     }
 }
@@ -174,13 +206,14 @@ TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
     if (geteuid() == 0) {
         ASSERT_TRUE(Folders::MakePrivate(root + "/theirs"));
         ASSERT_EQ(chown(Name(root + "/theirs"), 65534, 65534), 0);
-        cases += Case{"theirs", "it belongs to another user"};
+        cases += Case{"theirs", "it belongs to another user (" + QFile::decodeName(getpwuid(65534)->pw_name) + ")"};
     }
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name.toStdString());
-        QString why;
-        EXPECT_EQ(Folders::OpenPrivate(root + "/" + name, true, why), -1);
-        EXPECT_EQ(why, expected);
+        FileFlaw flaw;
+        EXPECT_EQ(Folders::OpenPrivate(root + "/" + name, true, flaw), -1);
+        EXPECT_EQ(flaw.InWords(), expected);
+        EXPECT_EQ(flaw.path, root + "/" + name);
     }
     EXPECT_EQ(Mode(target), 0644);
 

@@ -2,7 +2,6 @@
 // end. $KILL_ROUNDS makes a longer run, $KILL_LANES runs that many programs side by side, $KILL_SEED varies the run.
 
 #include <sys/stat.h>
-#include <xcb/xcb.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +14,7 @@
 #include "platform/settings.h"
 #include "shell/app.h"
 #include "support/rig.h"
+#include "support/x_server.h"
 
 namespace {
 
@@ -42,62 +42,6 @@ constexpr Spot kPick{{278, 333}, {}};
 constexpr Spot kConfirm{{792, 468}, {760, 470, 15, 10}};
 constexpr QRect kDialogBody{400, 260, 30, 10};
 constexpr Spot kNextGame{{1090, 662}, {972, 652, 15, 10}};
-
-/// An X server of the canvas's size, which only this test draws on.
-class Display {
-public:
-    Display() {
-        m_Server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1334x750x24", "-nolisten", "tcp"});
-        if (!m_Server.waitForReadyRead(30'000)) throw std::runtime_error("Xvfb did not start");
-        Name = ':' + QString::fromLatin1(m_Server.readLine()).trimmed();
-        m_Connection = xcb_connect(qPrintable(Name), nullptr);
-        if (xcb_connection_has_error(m_Connection)) throw std::runtime_error("Xvfb can't be reached");
-        m_Root = xcb_setup_roots_iterator(xcb_get_setup(m_Connection)).data->root;
-    }
-
-    ~Display() {
-        xcb_disconnect(m_Connection);
-        // Asked to end, the server takes its socket and lock file away with it; killed, it leaves both behind.
-        m_Server.terminate();
-        if (!m_Server.waitForFinished(10'000)) {
-            m_Server.kill();
-            m_Server.waitForFinished();
-        }
-    }
-
-    QColor Average(QRect patch) const {
-        const auto cookie = xcb_get_image(m_Connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_Root, patch.x(), patch.y(),
-                                          patch.width(), patch.height(), ~0U);
-        xcb_get_image_reply_t* image = xcb_get_image_reply(m_Connection, cookie, nullptr);
-        if (!image) return {};
-        const uint8_t* pixels = xcb_get_image_data(image);
-        const int length = xcb_get_image_data_length(image);
-        std::array<qint64, 3> sum{};
-        // Four bytes a pixel, blue first.
-        for (int at = 0; at + 3 < length; at += 4) {
-            for (int channel = 0; channel < 3; ++channel) sum[channel] += pixels[at + 2 - channel];
-        }
-        std::free(image);
-        const qint64 count = std::max(length / 4, 1);
-        return QColor(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count));
-    }
-
-    void Tap(QPoint at) const {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", Name);
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-        tool.waitForFinished();
-    }
-
-    QString Name;
-
-private:
-    QProcess m_Server;
-    xcb_connection_t* m_Connection = nullptr;
-    xcb_window_t m_Root = 0;
-};
 
 /// The size and time of the store's write-ahead log: a change is a write.
 struct LogState {
@@ -291,7 +235,7 @@ protected:
     }
 
     Counts m_Before;
-    std::unique_ptr<Display> m_Display;
+    std::unique_ptr<XServer> m_Display;
     int m_LostWay = 0;
 };
 
@@ -320,7 +264,7 @@ TEST_F(KilledProgram, KeepsEachGameInTheStoreWholeOrNotAtAll) {
     const int rounds = (allRounds + lanes - 1) / lanes;
     const QList<QProcess*> others = StartLanes(lanes, rounds);
     Random::Seed(Setting("KILL_SEED", 0) + 1);
-    m_Display = std::make_unique<Display>();
+    m_Display = std::make_unique<XServer>();
 
     Counts last = m_Before;
     int captured = 0;

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QList>
 
+#include <climits>
+#include <optional>
+
 namespace {
 
 QString s_Data;
@@ -15,7 +18,8 @@ QString s_Data;
 /// Exactly the user's, as the umask may take away more than it should.
 constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
-constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+/// As many links as the system follows on one path.
+constexpr int kMostLinks = 40;
 
 /// Makes `folder` when it is missing, private to the user. One that exists, or that someone else has just made, is
 /// left as it is.
@@ -34,7 +38,7 @@ bool MakeFolders(const QByteArray& path) {
     return MakeFolder(path);
 }
 
-/// Whether a file can be made there, which is all that a folder in use must allow.
+/// Whether a file can be made there, which is all that a folder in use must allow. Otherwise the reason is in errno.
 bool CanWrite(const QByteArray& folder) {
     QByteArray probe = folder + "/.probe-XXXXXX";
     const int file = mkostemp(probe.data(), O_CLOEXEC);
@@ -42,10 +46,6 @@ bool CanWrite(const QByteArray& folder) {
     close(file);
     unlink(probe.constData());
     return true;
-}
-
-QString Failure(const QString& what, const QString& path) {
-    return QString("can't %1 the data folder %2: %3").arg(what, path, qt_error_string(errno));
 }
 
 /// `path` as the system resolves it, or empty with the reason in errno.
@@ -68,29 +68,59 @@ QByteArray ExistingPart(QByteArray path) {
     }
 }
 
+/// The first symbolic link on the way to the absolute `path`, each followed as the system does, that belongs to
+/// neither the user nor the system: whoever owns it may make it lead anywhere. Nothing where the way ends, in a
+/// missing folder or in a loop, before such a link.
+std::optional<FileFlaw> ForeignLink(const QByteArray& path) {
+    QList<QByteArray> ahead = path.split('/');
+    QByteArray reached;  // Empty for the root folder.
+    for (int links = 0; !ahead.isEmpty();) {
+        const QByteArray part = ahead.takeFirst();
+        if (part.isEmpty() || part == ".") continue;
+        if (part == "..") {
+            reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray next = reached + '/' + part;
+        struct stat facts{};
+        if (lstat(next.constData(), &facts) != 0) return std::nullopt;
+        if (!S_ISLNK(facts.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (facts.st_uid != geteuid() && facts.st_uid != 0) {
+            return FileFlaw{.kind = FileFlaw::Kind::ForeignLink, .path = QFile::decodeName(next)};
+        }
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = readlink(next.constData(), target.data(), target.size());
+        if (size <= 0 || ++links > kMostLinks) return std::nullopt;
+        target.truncate(size);
+        if (target.startsWith('/')) reached.clear();
+        ahead = target.split('/') + ahead;
+    }
+    return std::nullopt;
+}
+
 /// Why the folder at `name`, a resolved path, can't hold the data, or nothing. A user who could write in it could
 /// plant a link or a socket there before the program makes it; one who could write in a folder above, or owns one,
-/// could move the data folder aside and put one of their own in its place. A sticky folder such as /tmp lets others
-/// remove only what is theirs, so it may be above the data folder, if it is the system's or the user's.
-QString Refusal(const QByteArray& name, bool isDataFolder) {
+/// could move the data folder aside and put one of their own in its place.
+std::optional<StartRefusal> Refusal(const QByteArray& name, bool isDataFolder) {
     QList<QByteArray> folders{"/"};
     for (qsizetype end = name.indexOf('/', 1); end > 0; end = name.indexOf('/', end + 1)) folders += name.left(end);
     if (name != "/") folders += name;
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QByteArray& folder = folders[i];
         const bool isTheData = isDataFolder && i == folders.size() - 1;
-        const QString which = isTheData ? QString("it") : QFile::decodeName(folder) + " above it";
+        const auto subject = isTheData ? StartRefusal::Subject::DataFolder : StartRefusal::Subject::FolderAbove;
+        const QString path = QFile::decodeName(folder);
         struct stat facts{};
-        if (lstat(folder.constData(), &facts) != 0) return qt_error_string(errno);
-        if (!S_ISDIR(facts.st_mode)) return isTheData ? qt_error_string(ENOTDIR) : which + " is not a folder";
-        if (facts.st_uid != geteuid() && (isTheData || facts.st_uid != 0)) return which + " belongs to another user";
-        if ((facts.st_mode & kWritableByOthers) != 0 && (isTheData || (facts.st_mode & S_ISVTX) == 0)) {
-            return QString("other users can write in %1 (its mode is %2)")
-                .arg(which)
-                .arg(facts.st_mode & 07777, 4, 8, QChar('0'));
-        }
+        if (lstat(folder.constData(), &facts) != 0) return StartRefusal{subject, {}, FileFlaw::OfError(errno, path)};
+        std::optional<FileFlaw> flaw = Judge(facts, isTheData ? FileUse::Folder : FileUse::FolderAbove, path);
+        // The data folder's own name says which it is.
+        if (flaw && isTheData && flaw->kind == FileFlaw::Kind::NotFolder) flaw = FileFlaw::OfError(ENOTDIR, path);
+        if (flaw) return StartRefusal{subject, {}, *flaw};
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -109,50 +139,49 @@ QString Folders::DefaultData() {
     return QDir::cleanPath(base) + "/darkchess";
 }
 
-bool Folders::UseData(const QString& path, QString& error) {
-    if (path.isEmpty()) {
-        error = "the data folder's path is empty";
+bool Folders::UseData(const QString& path, StartRefusal& refusal) {
+    using Subject = StartRefusal::Subject;
+    const auto refuse = [&](Subject subject, const FileFlaw& flaw = {}) {
+        refusal = {subject, path, flaw};
         return false;
-    }
+    };
+    if (path.isEmpty()) return refuse(Subject::EmptyPath);
     // Bytes that are no UTF-8 are read as this character, and would name another folder than the one given.
-    if (path.contains(QChar::ReplacementCharacter)) {
-        error = QString("can't use the data folder %1: its name is not UTF-8").arg(path);
-        return false;
-    }
+    if (path.contains(QChar::ReplacementCharacter)) return refuse(Subject::NameNotUtf8);
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
     const QByteArray name = QFile::encodeName(absolute);
-    const auto refuse = [&](const QString& why) {
-        error = QString("can't use the data folder %1: %2").arg(path, why);
+    const auto refuseAs = [&](const StartRefusal& found) {
+        refusal = found;
+        refusal.folder = path;
         return false;
     };
     // What exists of it is looked at before anything is made there, and all of it again once it is made, as it is
     // only then that it can be told apart from a folder that someone else made at that moment.
+    if (const std::optional<FileFlaw> link = ForeignLink(name)) return refuse(Subject::FolderAbove, *link);
     if (const QByteArray existing = ExistingPart(name); !existing.isEmpty()) {
         const bool isWhole = !Resolved(name).isEmpty();
-        if (const QString why = Refusal(existing, isWhole); !why.isEmpty()) return refuse(why);
+        if (const auto found = Refusal(existing, isWhole)) return refuseAs(*found);
     }
-    if (!MakeFolders(name)) {
-        error = Failure("make", path);
-        return false;
-    }
+    if (!MakeFolders(name)) return refuse(Subject::NewFolder, FileFlaw::OfError(errno, absolute));
     const QByteArray resolved = Resolved(name);
-    if (resolved.isEmpty()) {
-        error = Failure("use", path);
-        return false;
-    }
-    if (const QString why = Refusal(resolved, true); !why.isEmpty()) return refuse(why);
+    if (resolved.isEmpty()) return refuse(Subject::DataFolder, FileFlaw::OfError(errno, absolute));
+    if (const std::optional<FileFlaw> link = ForeignLink(name)) return refuse(Subject::FolderAbove, *link);
+    if (const auto found = Refusal(resolved, true)) return refuseAs(*found);
     if (!CanWrite(resolved)) {
-        error = Failure("use", path);
-        return false;
+        FileFlaw flaw = FileFlaw::OfError(errno, QFile::decodeName(resolved));
+        flaw.isOwn = true;
+        return refuse(Subject::DataFolder, flaw);
     }
     s_Data = QFile::decodeName(resolved);
     return true;
 }
 
 bool Folders::UseData(const QString& path) {
-    QString error;
-    return UseData(path, error);
+    StartRefusal refusal;
+    return UseData(path, refusal);
 }
+
+void Folders::UseNone() { s_Data.clear(); }
 
 QString Folders::Data() { return s_Data; }
 
@@ -163,46 +192,33 @@ QString Folders::Cache() {
     if (mkdir(name.constData(), kPrivateFolder) == 0) chmod(name.constData(), kPrivateFolder);
     // What is written there is read again by the browser: it must not lead elsewhere, nor be open to others.
     struct stat facts{};
-    QString why;
-    if (lstat(name.constData(), &facts) != 0) {
-        why = qt_error_string(errno);
-    } else if (S_ISLNK(facts.st_mode)) {
-        why = kIsALink;
-    } else if (!S_ISDIR(facts.st_mode)) {
-        why = "it is not a folder";
-    } else if (facts.st_uid != geteuid()) {
-        why = kIsAnotherUsers;
-    } else if ((facts.st_mode & kWritableByOthers) != 0) {
-        why = "other users can write in it";
-    } else {
-        return cache;
-    }
-    qWarning("The cache folder %s can't be used: %s", qUtf8Printable(cache), qUtf8Printable(why));
+    const std::optional<FileFlaw> flaw =
+        lstat(name.constData(), &facts) != 0 ? FileFlaw::OfError(errno, cache) : Judge(facts, FileUse::Folder, cache);
+    if (!flaw) return cache;
+    qWarning("The cache folder %s can't be used: %s", qUtf8Printable(cache), qUtf8Printable(flaw->InWords()));
     return {};
 }
 
 QString Folders::StreamingAssets() { return ":/assets/pages"; }
 
-int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
+int Folders::OpenPrivate(const QString& path, bool create, FileFlaw& flaw) {
     // Not through a link, which someone else may have planted in a shared folder, and not held up by a pipe.
     const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0);
     const int file = open(QFile::encodeName(path).constData(), flags, kPrivateFile);
     if (file < 0) {
         // A folder refuses to be made a file, and a socket to be opened at all.
-        why = errno == ELOOP                      ? QString(kIsALink)
-              : errno == EISDIR || errno == ENXIO ? QString(kIsNoPlainFile)
-                                                  : qt_error_string(errno);
+        flaw = errno == ELOOP                      ? FileFlaw{.kind = FileFlaw::Kind::Link, .path = path}
+               : errno == EISDIR || errno == ENXIO ? FileFlaw{.kind = FileFlaw::Kind::NotPlainFile, .path = path}
+                                                   : FileFlaw::OfError(errno, path);
         return -1;
     }
     struct stat facts{};
     if (fstat(file, &facts) != 0) {
-        why = qt_error_string(errno);
-    } else if (!S_ISREG(facts.st_mode)) {
-        why = kIsNoPlainFile;
-    } else if (facts.st_uid != geteuid()) {
-        why = kIsAnotherUsers;
+        flaw = FileFlaw::OfError(errno, path);
+    } else if (const std::optional<FileFlaw> found = Judge(facts, FileUse::PlainFile, path)) {
+        flaw = *found;
     } else if ((facts.st_mode & ALLPERMS) != kPrivateFile && fchmod(file, kPrivateFile) != 0) {
-        why = qt_error_string(errno);
+        flaw = FileFlaw::OfError(errno, path);
     } else {
         return file;
     }
@@ -210,13 +226,13 @@ int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
     return -1;
 }
 
-bool Folders::MakePrivate(const QString& path, bool create, QString& why) {
-    const int file = OpenPrivate(path, create, why);
+bool Folders::MakePrivate(const QString& path, bool create, FileFlaw& flaw) {
+    const int file = OpenPrivate(path, create, flaw);
     if (file >= 0) close(file);
     return file >= 0;
 }
 
 bool Folders::MakePrivate(const QString& path, bool create) {
-    QString why;
-    return MakePrivate(path, create, why);
+    FileFlaw flaw;
+    return MakePrivate(path, create, flaw);
 }

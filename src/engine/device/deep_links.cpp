@@ -55,21 +55,17 @@ private:
     int m_Folder;
 };
 
-QString InWords(const QByteArray& file, const QString& why) {
-    return QString("%1 in the data folder %2 %3").arg(QString::fromUtf8(file), Folders::Data(), why);
-}
+QString SocketFile() { return Folders::Data() + '/' + kSocket; }
 
-/// Why what is at the socket's name is not one that this user may have left there, or nothing; also nothing when
-/// there is nothing. Only the user can write in the data folder, so it stays as it was seen.
-QString WhyNoSocket(const QByteArray& name, bool& isThere) {
+/// What is wrong with what stands at the socket's name, or nothing; also nothing when there is nothing. Only the user
+/// can write in the data folder, so it stays as it was seen.
+QString InWords(const char* file) { return QString("%1 in the data folder %2").arg(file, Folders::Data()); }
+
+std::optional<FileFlaw> SocketFlaw(const QByteArray& name, bool& isThere) {
     struct stat facts{};
     isThere = lstat(name.constData(), &facts) == 0;
-    if (!isThere) return errno == ENOENT ? QString() : "can't be looked at: " + qt_error_string(errno);
-    if (S_ISLNK(facts.st_mode)) return "is a symbolic link, not a socket";
-    if (S_ISDIR(facts.st_mode)) return "is a folder, not a socket";
-    if (!S_ISSOCK(facts.st_mode)) return "is not a socket";
-    if (facts.st_uid != geteuid()) return "belongs to another user";
-    return {};
+    if (!isThere) return errno == ENOENT ? std::nullopt : std::optional(FileFlaw::OfError(errno, SocketFile()));
+    return Judge(facts, FileUse::Socket, SocketFile());
 }
 
 /// Whether the process at the other end of a connected local socket is this user's, as the system tells it.
@@ -83,10 +79,11 @@ enum class Locking { Taken, HeldByAnother, Failed };
 
 /// Takes the lock of the data folder, with a descriptor of its own: a lock that this process holds through another
 /// counts as another's.
-Locking TakeTheLock(QString& why) {
-    const int lock = Folders::OpenPrivate(LockFile(), true, why);
+Locking TakeTheLock(StartRefusal& why) {
+    FileFlaw flaw;
+    const int lock = Folders::OpenPrivate(LockFile(), true, flaw);
     if (lock < 0) {
-        why = InWords("Instance.lock", "can't serve as its lock: " + why);
+        why = {StartRefusal::Subject::Lock, Folders::Data(), flaw};
         return Locking::Failed;
     }
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
@@ -95,8 +92,7 @@ Locking TakeTheLock(QString& why) {
         return Locking::Taken;
     }
     const bool isHeld = errno == EWOULDBLOCK;
-    why = isHeld ? "another copy of the game runs on the data folder " + Folders::Data()
-                 : InWords("Instance.lock", "can't be locked: " + qt_error_string(errno));
+    if (!isHeld) why = {StartRefusal::Subject::Locking, Folders::Data(), FileFlaw::OfError(errno, LockFile())};
     close(lock);
     return isHeld ? Locking::HeldByAnother : Locking::Failed;
 }
@@ -104,12 +100,11 @@ Locking TakeTheLock(QString& why) {
 enum class Handing { Done, NoOneListens, Refused };
 
 /// Hands `link` to the copy that listens on the data folder, if one does and it is this user's.
-Handing Hand(const QString& link, QString& why) {
+Handing Hand(const QString& link, StartRefusal& why) {
     const SocketPath path;
     bool isThere = false;
-    if (const QString wrong = WhyNoSocket(path.Name(), isThere); !wrong.isEmpty()) {
-        why = QString("a copy of the game runs on the data folder %1, but can't be reached: %2 there %3")
-                  .arg(Folders::Data(), kSocket, wrong);
+    if (const std::optional<FileFlaw> flaw = SocketFlaw(path.Name(), isThere)) {
+        why = {StartRefusal::Subject::Socket, Folders::Data(), *flaw};
         return Handing::Refused;
     }
     if (!isThere) return Handing::NoOneListens;
@@ -118,7 +113,9 @@ Handing Hand(const QString& link, QString& why) {
     // A socket that a crash has left behind refuses the connection.
     if (!socket.waitForConnected(kTimeoutMs)) return Handing::NoOneListens;
     if (!IsOurs(socket.socketDescriptor())) {
-        why = QString("another user's program listens on %1 in the data folder %2").arg(kSocket, Folders::Data());
+        why = {StartRefusal::Subject::ForeignListener,
+               Folders::Data(),
+               {.kind = FileFlaw::Kind::OtherUsers, .path = SocketFile()}};
         return Handing::Refused;
     }
     socket.write(link.toUtf8());
@@ -137,8 +134,8 @@ public:
     bool Open(QString& why) {
         const QByteArray name = path.Name();
         bool isThere = false;
-        if (const QString wrong = WhyNoSocket(name, isThere); !wrong.isEmpty()) {
-            why = InWords(kSocket, wrong);
+        if (const std::optional<FileFlaw> flaw = SocketFlaw(name, isThere)) {
+            why = flaw->InWords(InWords(kSocket));
             return false;
         }
         const QByteArray aside = path.Name(".links.socket-" + QByteArray::number(getpid()));
@@ -154,14 +151,14 @@ public:
         if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
             chmod(aside.constData(), S_IRUSR | S_IWUSR) != 0 || lstat(aside.constData(), &made) != 0 ||
             listen(socket, SOMAXCONN) != 0 || rename(aside.constData(), name.constData()) != 0) {
-            why = InWords(kSocket, "can't be made: " + qt_error_string(errno));
+            why = InWords(kSocket) + " can't be made: " + qt_error_string(errno);
             if (socket >= 0) close(socket);
             unlink(aside.constData());
             return false;
         }
         m_Made = made.st_ino;
         if (!server.listen(socket)) {
-            why = InWords(kSocket, "can't be listened on: " + server.errorString());
+            why = InWords(kSocket) + " can't be listened on: " + server.errorString();
             close(socket);
             return false;
         }
@@ -192,7 +189,7 @@ DeepLinks& DeepLinks::Instance() {
     return *instance;
 }
 
-DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, QString& why) {
+DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, StartRefusal& why) {
     QElapsedTimer clock;
     clock.start();
     // The lock decides which copy runs, and only then is the socket of the one that has it looked for: a socket by
@@ -208,13 +205,16 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, QString& why) {
             case Handing::Refused: return Claim::Refused;
             case Handing::NoOneListens: break;
         }
-        if (clock.elapsed() > kWaitForTheRunningCopyMs) return Claim::Unanswered;
+        if (clock.elapsed() > kWaitForTheRunningCopyMs) {
+            why = {StartRefusal::Subject::NoAnswer, Folders::Data(), {}};
+            return Claim::Unanswered;
+        }
         QThread::msleep(kRetryMs);
     }
 }
 
 bool DeepLinks::Forward(const QString& link) {
-    QString why;
+    StartRefusal why;
     return Hand(link, why) == Handing::Done;
 }
 
@@ -223,7 +223,16 @@ bool DeepLinks::Listen() {
     auto listener = std::make_unique<Listener>();
     QString why;
     const bool isHeld = s_FolderLock >= 0 && s_LockedFolder == Folders::Data();
-    if ((!isHeld && TakeTheLock(why) != Locking::Taken) || !listener->Open(why)) {
+    if (StartRefusal refusal; !isHeld) {
+        switch (TakeTheLock(refusal)) {
+            case Locking::Taken: break;
+            case Locking::HeldByAnother:
+                why = "another copy of the game runs on the data folder " + Folders::Data();
+                break;
+            case Locking::Failed: why = refusal.Line(); break;
+        }
+    }
+    if (!why.isEmpty() || !listener->Open(why)) {
         qWarning("Links can't be received: %s", qUtf8Printable(why));
         return false;
     }

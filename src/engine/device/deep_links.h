@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/start_refusal.h"
+
 /// Links that open the app. On the desktop a link starts the program a second time, and that process hands it to the
 /// running one through a socket in the data folder, which only its user can enter; each end also asks the system
 /// whether the other is that user's. One copy of the program runs on a
@@ -29,8 +31,8 @@ public:
 
     /// Makes this process the copy of the program that runs on the data folder, or else hands `link` to the one that
     /// does; an empty link only calls that one forward. Starts made at the same moment agree on one. Why it is
-    /// refused, in one sentence, in `why`. Needs no Engine.
-    [[nodiscard]] static Claim ClaimDataFolder(const QString& link, QString& why);
+    /// refused or unanswered in `why`. Needs no Engine.
+    [[nodiscard]] static Claim ClaimDataFolder(const QString& link, StartRefusal& why);
     /// Hands `link` to the program that runs on the data folder. False when there is none, or it is not this user's.
     /// Needs no Engine.
     [[nodiscard]] static bool Forward(const QString& link);

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -14,19 +13,16 @@ namespace {
 
 /// Why the file, or the lock file that each write makes beside it for a moment, can't be used, or nothing. Both are
 /// opened by name, so each must be a plain file of the user's own; the lock file is also read when one is left over.
-QString Refusal(const QString& path) {
-    const auto refuse = [](const QString& file, const QString& why) {
-        return QString("%1 in the data folder %2 can't be used: %3")
-            .arg(QFileInfo(file).fileName(), Folders::Data(), why);
-    };
-    QString why;
-    if (!Folders::MakePrivate(path, true, why)) return refuse(path, why);
+std::optional<StartRefusal> Refusal(const QString& path) {
+    FileFlaw flaw;
+    const auto refusal = [&] { return StartRefusal{StartRefusal::Subject::Settings, Folders::Data(), flaw}; };
+    if (!Folders::MakePrivate(path, true, flaw)) return refusal();
     const QString lock = path + ".lock";
     struct stat facts{};
-    if (lstat(QFile::encodeName(lock).constData(), &facts) == 0 && !Folders::MakePrivate(lock, false, why)) {
-        return refuse(lock, why);
+    if (lstat(QFile::encodeName(lock).constData(), &facts) == 0 && !Folders::MakePrivate(lock, false, flaw)) {
+        return refusal();
     }
-    return {};
+    return std::nullopt;
 }
 
 /// The file keeps the mode that it is made with. Each write also makes a lock file beside it for a moment, with the
@@ -57,9 +53,9 @@ private:
     /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
     /// written through it.
     static QString UsablePath(const QString& path) {
-        const QString why = Refusal(path);
-        if (why.isEmpty()) return path;
-        qWarning("Preferences are not kept: %s", qUtf8Printable(why));
+        const std::optional<StartRefusal> why = Folders::Data().isEmpty() ? std::nullopt : Refusal(path);
+        if (!Folders::Data().isEmpty() && !why) return path;
+        if (why) qWarning("Preferences are not kept: %s", qUtf8Printable(why->Line()));
         static const QTemporaryDir standIn;
         return standIn.filePath("Preferences.ini");
     }
@@ -83,9 +79,10 @@ PrivateSettings& File() {
 
 }  // namespace
 
-bool Preferences::CanKeep(QString& why) {
-    why = Refusal(Path());
-    return why.isEmpty();
+bool Preferences::CanKeep(StartRefusal& why) {
+    const std::optional<StartRefusal> refusal = Refusal(Path());
+    if (refusal) why = *refusal;
+    return !refusal;
 }
 
 bool Preferences::HasKey(const QString& key) { return File().contains(key); }

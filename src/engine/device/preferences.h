@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "engine/core/start_refusal.h"
+
 /// A small key-value file in the data folder, apart from the database. Changes reach the disk soon by themselves.
 namespace Preferences {
 
@@ -17,8 +19,8 @@ void DeleteKey(const QString& key);
 bool Save();
 
 /// Whether the file can be kept: the data folder holds none yet, or a plain file of the user's own by that name, and
-/// the same for the lock file of its writes. Anything else is neither read nor written. False with the reason, in one
-/// sentence, in `why`.
-[[nodiscard]] bool CanKeep(QString& why);
+/// the same for the lock file of its writes. Anything else is neither read nor written. False with the reason in
+/// `why`.
+[[nodiscard]] bool CanKeep(StartRefusal& why);
 
 }  // namespace Preferences

@@ -90,14 +90,12 @@ void SQLite::OpenDB() {
 }
 
 std::optional<StoreFault> SQLite::Open() {
-    if (Folders::Data().isEmpty())
-        return StoreFault{StoreFault::Cause::System, "Profile.db", "there is no data folder"};
+    if (Folders::Data().isEmpty()) return StoreFault{StoreFault::Cause::NoFolder, "Profile.db", {}};
     // SQLite names its files by the whole path, the journal's name being the longest, and can't open a store whose
     // names are longer than it holds; the system's answer would then be that the file is missing.
     if (const qsizetype room = sqlite3_vfs_find(nullptr)->mxPathname - qsizetype(std::strlen("/Profile.db-journal"));
         QFile::encodeName(Folders::Data()).size() > room) {
-        return StoreFault{StoreFault::Cause::System, Path(),
-                          QString("the data folder's path is longer than the store allows (%1 bytes)").arg(room)};
+        return StoreFault{StoreFault::Cause::PathTooLong, Path(), QString::number(room)};
     }
     // SQLite opens the files beside the database as they are, and gives them the database's mode when it makes them.
     // A journal left by another program would even be played back into the database.
@@ -105,7 +103,7 @@ std::optional<StoreFault> SQLite::Open() {
     for (const QString& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
         const bool isDatabase = file == path;
         if (!isDatabase && !Exists(file)) continue;
-        if (QString why; !Folders::MakePrivate(file, isDatabase, why)) return StoreFault::FromRefusal(why, file);
+        if (FileFlaw flaw; !Folders::MakePrivate(file, isDatabase, flaw)) return StoreFault::FromFlaw(flaw);
     }
     // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
     if (!HasRoom(path)) {

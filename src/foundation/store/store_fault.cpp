@@ -4,8 +4,6 @@
 
 #include <cerrno>
 
-#include "engine/core/folders.h"
-
 namespace {
 
 using Cause = StoreFault::Cause;
@@ -20,16 +18,11 @@ constexpr SystemError kSystemErrors[] = {
     {EPERM, Cause::NoPermission}, {EROFS, Cause::NoPermission}, {EISDIR, Cause::NotPlainFile},
 };
 
-/// The words in which the data folder's checks refuse a file.
-struct Refusal {
-    const char* why;
-    Cause cause;
-};
-constexpr Refusal kRefusals[] = {
-    {Folders::kIsALink, Cause::SymbolicLink},
-    {Folders::kIsNoPlainFile, Cause::NotPlainFile},
-    {Folders::kIsAnotherUsers, Cause::OtherUsers},
-};
+StoreFault OfSystem(int systemError, const QString& file, const QString& otherwise) {
+    const auto* known = std::ranges::find(kSystemErrors, systemError, &SystemError::number);
+    if (systemError != 0 && known != std::end(kSystemErrors)) return StoreFault{known->cause, file, {}};
+    return StoreFault{Cause::System, file, systemError != 0 ? qt_error_string(systemError) : otherwise};
+}
 
 }  // namespace
 
@@ -50,19 +43,24 @@ std::optional<StoreFault> StoreFault::FromSQLite(int code, int systemError, cons
         case SQLITE_PROTOCOL: return StoreFault{Cause::System, file, sqlite3_errstr(code)};
         default: return std::nullopt;
     }
-    const auto* known = std::ranges::find(kSystemErrors, systemError, &SystemError::number);
-    if (systemError != 0 && known != std::end(kSystemErrors)) return StoreFault{known->cause, file, {}};
-    return StoreFault{Cause::System, file, systemError != 0 ? qt_error_string(systemError) : sqlite3_errstr(code)};
+    return OfSystem(systemError, file, sqlite3_errstr(code));
 }
 
-StoreFault StoreFault::FromRefusal(const QString& why, const QString& file) {
-    for (const auto& [words, cause] : kRefusals) {
-        if (why == QLatin1StringView(words)) return {cause, file, {}};
+StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
+    using Kind = FileFlaw::Kind;
+    switch (flaw.kind) {
+        case Kind::Link: return {Cause::SymbolicLink, flaw.path, {}};
+        case Kind::NotPlainFile:
+        case Kind::NotFolder:
+        case Kind::NotSocket: return {Cause::NotPlainFile, flaw.path, {}};
+        case Kind::OtherUsers: return {Cause::OtherUsers, flaw.path, {}};
+        case Kind::System: return OfSystem(flaw.error, flaw.path, flaw.InWords());
+        // A file of the data folder is never judged by who can write in it, nor found on the way to it.
+        case Kind::ForeignLink:
+        case Kind::GroupCanWrite:
+        case Kind::AllCanWrite: break;
     }
-    for (const auto& [number, cause] : kSystemErrors) {
-        if (why == qt_error_string(number)) return {cause, file, {}};
-    }
-    return {Cause::System, file, why};
+    return {Cause::System, flaw.path, flaw.InWords()};
 }
 
 QString StoreFault::Reason() const {
@@ -71,9 +69,12 @@ QString StoreFault::Reason() const {
         case Cause::Damaged: return "the file is damaged or is not a store of this game";
         case Cause::NoPermission: return "there is no permission to use the file";
         case Cause::Moved: return "the file has been moved or removed since it was opened";
-        case Cause::SymbolicLink:
-        case Cause::NotPlainFile:
-        case Cause::OtherUsers: return std::ranges::find(kRefusals, cause, &Refusal::cause)->why;
+        case Cause::SymbolicLink: return "it is a symbolic link";
+        case Cause::NotPlainFile: return "it is not a plain file";
+        case Cause::OtherUsers: return "it belongs to another user";
+        case Cause::PathTooLong:
+            return QString("the data folder's path is longer than the store allows (%1 bytes)").arg(detail);
+        case Cause::NoFolder: return "there is no data folder";
         case Cause::System: break;
     }
     return detail;

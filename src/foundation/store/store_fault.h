@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/file_flaw.h"
+
 /// Why the store can't be opened, or can't keep what is written to it: a fault of the file or of the device that
 /// holds it, never of a query.
 struct StoreFault {
@@ -16,6 +18,10 @@ struct StoreFault {
         OtherUsers,
         /// The file that is open is no longer at the store's path.
         Moved,
+        /// The data folder's path is too long for the names of the store's files, which may have `detail` bytes.
+        PathTooLong,
+        /// No data folder is in use.
+        NoFolder,
         /// Anything else, in the system's own words (`detail`).
         System,
     };
@@ -28,8 +34,8 @@ struct StoreFault {
     /// The fault behind an SQLite result code, with the system's error number where SQLite kept one. None for a code
     /// that says the query itself was at fault.
     static std::optional<StoreFault> FromSQLite(int code, int systemError, const QString& file);
-    /// The fault behind the reason, in words, why a file of the data folder can't be used.
-    static StoreFault FromRefusal(const QString& why, const QString& file);
+    /// The fault behind the flaw for which a file of the data folder can't be used.
+    static StoreFault FromFlaw(const FileFlaw& flaw);
 
     /// The reason in words, such as "no space is left on the device".
     QString Reason() const;

@@ -171,7 +171,7 @@ TEST_F(StoreFaultsTest, ADataFolderPathTooLongForTheStoreIsToldAsSuchAndNothingI
     ASSERT_TRUE(Folders::UseData(folderOf(room + 1)));
     DB().RestartDB();
     ASSERT_TRUE(DB().OpenFault());
-    EXPECT_EQ(DB().OpenFault()->cause, Cause::System);
+    EXPECT_EQ(DB().OpenFault()->cause, Cause::PathTooLong);
     EXPECT_THAT(DB().OpenFault()->Reason().toStdString(), testing::HasSubstr("path is longer than the store allows"));
     EXPECT_EQ(Contents().keys(), QStringList());
 }
@@ -317,11 +317,16 @@ TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
         {StoreFault::FromSQLite(SQLITE_BUSY, EACCES, file), Cause::System, "database is locked"},
         {StoreFault::FromSQLite(SQLITE_CONSTRAINT_UNIQUE, 0, file), std::nullopt, ""},
         {StoreFault::FromSQLite(SQLITE_ERROR, ENOSPC, file), std::nullopt, ""},
-        {StoreFault::FromRefusal("it is a symbolic link", file), Cause::SymbolicLink, "it is a symbolic link"},
-        {StoreFault::FromRefusal(qt_error_string(EISDIR), file), Cause::NotPlainFile, "it is not a plain file"},
-        {StoreFault::FromRefusal(qt_error_string(EROFS), file), Cause::NoPermission,
+        {StoreFault::FromFlaw({.kind = FileFlaw::Kind::Link, .path = file}), Cause::SymbolicLink,
+         "it is a symbolic link"},
+        {StoreFault::FromFlaw({.kind = FileFlaw::Kind::NotPlainFile, .path = file}), Cause::NotPlainFile,
+         "it is not a plain file"},
+        {StoreFault::FromFlaw({.kind = FileFlaw::Kind::OtherUsers, .path = file, .owner = "nobody"}), Cause::OtherUsers,
+         "it belongs to another user"},
+        {StoreFault::FromFlaw(FileFlaw::OfError(EISDIR, file)), Cause::NotPlainFile, "it is not a plain file"},
+        {StoreFault::FromFlaw(FileFlaw::OfError(EROFS, file)), Cause::NoPermission,
          "there is no permission to use the file"},
-        {StoreFault::FromRefusal("Too many open files", file), Cause::System, "Too many open files"},
+        {StoreFault::FromFlaw(FileFlaw::OfError(EMFILE, file)), Cause::System, "Too many open files"},
     };
     for (const auto& [fault, cause, reason] : cases) {
         SCOPED_TRACE(reason);

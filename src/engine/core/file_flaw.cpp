@@ -1,0 +1,113 @@
+#include "engine/core/file_flaw.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString UserName(uid_t user) {
+    const passwd* entry = getpwuid(user);
+    return entry ? QFile::decodeName(entry->pw_name) : QString::number(user);
+}
+
+QString GroupName(gid_t group) {
+    const struct group* entry = getgrgid(group);
+    return entry ? QFile::decodeName(entry->gr_name) : QString::number(group);
+}
+
+QString Mode(mode_t mode) { return QString("%1").arg(mode & 07777, 4, 8, QChar('0')); }
+
+FileFlaw Flaw(FileFlaw::Kind kind, const struct stat& facts, const QString& path) {
+    return {.kind = kind, .path = path, .mode = facts.st_mode & 07777, .isOwn = facts.st_uid == geteuid()};
+}
+
+}  // namespace
+
+bool IsUsersOwnGroup(gid_t group) {
+    const passwd* self = getpwuid(geteuid());
+    if (!self) return false;
+    // The system's answers are overwritten by the next question.
+    const QByteArray name = self->pw_name;
+    const uid_t uid = self->pw_uid;
+    bool isTheUsers = self->pw_gid == group;
+    std::vector<char> buffer(std::max<long>(sysconf(_SC_GETGR_R_SIZE_MAX), 16384));
+    struct group entry{};
+    struct group* found = nullptr;
+    if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return false;
+    for (char** member = found->gr_mem; *member; ++member) {
+        if (name != *member) return false;
+        isTheUsers = true;
+    }
+    if (!isTheUsers) return false;
+    // Nor may anyone else have it as their own group.
+    bool isShared = false;
+    setpwent();
+    while (const passwd* user = getpwent()) {
+        if (user->pw_gid == group && user->pw_uid != uid) {
+            isShared = true;
+            break;
+        }
+    }
+    endpwent();
+    return !isShared;
+}
+
+FileFlaw FileFlaw::OfError(int error, const QString& path) {
+    return {.kind = Kind::System, .path = path, .error = error};
+}
+
+std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path) {
+    using Kind = FileFlaw::Kind;
+    const bool isFolder = use == FileUse::Folder || use == FileUse::FolderAbove;
+    if (S_ISLNK(facts.st_mode)) return Flaw(Kind::Link, facts, path);
+    if (isFolder && !S_ISDIR(facts.st_mode)) return Flaw(Kind::NotFolder, facts, path);
+    if (use == FileUse::PlainFile && !S_ISREG(facts.st_mode)) return Flaw(Kind::NotPlainFile, facts, path);
+    if (use == FileUse::Socket && !S_ISSOCK(facts.st_mode)) return Flaw(Kind::NotSocket, facts, path);
+    if (facts.st_uid != geteuid() && (use != FileUse::FolderAbove || facts.st_uid != 0)) {
+        FileFlaw flaw = Flaw(Kind::OtherUsers, facts, path);
+        flaw.owner = UserName(facts.st_uid);
+        return flaw;
+    }
+    // The program gives its own files the mode they need, so only who may write in a folder matters.
+    if (!isFolder) return std::nullopt;
+    const bool isSticky = use == FileUse::FolderAbove && (facts.st_mode & S_ISVTX) != 0;
+    if ((facts.st_mode & S_IWOTH) != 0 && !isSticky) return Flaw(Kind::AllCanWrite, facts, path);
+    if ((facts.st_mode & S_IWGRP) != 0 && !isSticky && !IsUsersOwnGroup(facts.st_gid)) {
+        FileFlaw flaw = Flaw(Kind::GroupCanWrite, facts, path);
+        flaw.group = GroupName(facts.st_gid);
+        return flaw;
+    }
+    return std::nullopt;
+}
+
+QString FileFlaw::InWords(const QString& which) const {
+    switch (kind) {
+        case Kind::System: return qt_error_string(error);
+        case Kind::Link: return which + " is a symbolic link";
+        case Kind::ForeignLink: return QString("the symbolic link %1 on the way belongs to another user").arg(path);
+        case Kind::NotPlainFile: return which + " is not a plain file";
+        case Kind::NotFolder: return which + " is not a folder";
+        case Kind::NotSocket: return which + " is not a socket";
+        case Kind::OtherUsers: return QString("%1 belongs to another user (%2)").arg(which, owner);
+        case Kind::GroupCanWrite:
+            return QString("the group %1, which holds other users, can write in %2 (its mode is %3)")
+                .arg(group, which, Mode(mode));
+        case Kind::AllCanWrite: return QString("all users can write in %1 (its mode is %2)").arg(which, Mode(mode));
+    }
+    return {};
+}
+
+QString FileFlaw::WayOut() const {
+    if (!isOwn) return {};
+    if (kind == Kind::GroupCanWrite) return "chmod g-w " + path;
+    if (kind == Kind::AllCanWrite && (mode & S_ISVTX) == 0) return "chmod o-w " + path;
+    if (kind == Kind::System && (error == EACCES || error == EPERM)) return "chmod u+w " + path;
+    return {};
+}

@@ -1,0 +1,88 @@
+// A start that can't go on, told in a real window on an X server, for a player who started the game from a menu.
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include "engine/core/folders.h"
+#include "support/command.h"
+#include "support/rig.h"
+#include "support/x_server.h"
+
+namespace {
+
+bool IsPale(QColor color) { return std::min({color.red(), color.green(), color.blue()}) > 190; }
+
+/// The message's body, and its OK button, on a window of the canvas's size.
+constexpr QRect kMessageBody{420, 240, 40, 20};
+constexpr QPoint kOK{667, 561};
+
+bool Within(double seconds, const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > seconds * 1000) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+using RefusedWindow = Rig;
+
+TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitleBar) {
+    const QString root = Folders::Data();
+    const QString shared = root + "/shared";
+    ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    const QString damaged = root + "/damaged";
+    ASSERT_TRUE(Folders::UseData(damaged));
+    const QByteArray store = QByteArray("no store of this game ").repeated(500);
+    RunCommand("tee", {damaged + "/Profile.db"}, store);
+
+    const XServer display;
+    const struct {
+        QString folder;
+        bool isTitleBar;
+        QByteArray line;
+    } cases[] = {
+        {shared, false, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
+        {shared, true, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
+        {damaged, true, "can't open the store " + damaged.toUtf8() + "/Profile.db: the file is damaged"},
+    };
+    for (const auto& [folder, isTitleBar, line] : cases) {
+        SCOPED_TRACE((folder + (isTitleBar ? " title bar" : " OK")).toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.Name);
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        program.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+        ASSERT_TRUE(program.waitForStarted());
+
+        xcb_window_t window = 0;
+        ASSERT_TRUE(Within(60, [&] {
+            window = display.Find("Dark Chess");
+            return window != 0 && IsPale(display.Average(kMessageBody));
+        })) << "no message in a window";
+        // It waits for the player.
+        QThread::msleep(500);
+        ASSERT_EQ(program.state(), QProcess::Running);
+        isTitleBar ? display.AskToClose(window) : display.Tap(kOK);
+        ASSERT_TRUE(program.waitForFinished(30'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        const QList<QByteArray> said = program.readAllStandardError().split('\n');
+        EXPECT_TRUE(said.value(0).startsWith("darkchess: " + line)) << said.value(0).toStdString();
+        // Nothing is made in a folder that is refused, and a store that can't be opened is left as it is.
+        EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_EQ(RunCommand("cat", {damaged + "/Profile.db"}), store);
+    }
+    struct stat facts{};
+    ASSERT_EQ(stat(qPrintable(shared), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 07777, 01777);
+}
+
+}  // namespace
