@@ -1,4 +1,4 @@
-// What the player is told when the store fails.
+// What the player is told when the store fails, or the start is refused.
 
 #include <QEventLoop>
 #include <QTimer>
@@ -7,6 +7,7 @@
 #include "foundation/store/sqlite.h"
 #include "platform/scene_switch.h"
 #include "platform/settings.h"
+#include "platform/start_notice.h"
 #include "support/command.h"
 #include "support/table_rig.h"
 
@@ -101,5 +102,56 @@ TEST_F(StoreNoticeTest, AMessageThatGoesWithItsSceneIsShownOnTheNext) {
     Step(1);
     EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
 }
+
+using Kind = FileFlaw::Kind;
+using Subject = StartRefusal::Subject;
+
+struct Case {
+    StartRefusal refusal;
+    QString says;
+};
+
+const QString kData = "/home/player/.local/share/darkchess";
+const QString kAbove = "/home/player/.local";
+const QString kCommand =
+    ".\nPut it right with this command, or start the game with --data-dir and a folder of your own:\n";
+
+const Case kCases[] = {
+    {{Subject::FolderAbove,
+      kData,
+      {.kind = Kind::GroupCanWrite, .path = kAbove, .mode = 0775, .group = "staff", .isOwn = true}},
+     "Other users of the group staff can write in " + kAbove + kCommand + "chmod g-w " + kAbove},
+    {{Subject::DataFolder, "/tmp", {.kind = Kind::AllCanWrite, .path = "/tmp", .mode = 01777, .owner = "root"}},
+     "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own."},
+    {{Subject::DataFolder, kData, {.kind = Kind::System, .path = kData, .error = EACCES, .isOwn = true}},
+     "There is no permission to use " + kData + kCommand + "chmod u+w " + kData},
+    {{Subject::Lock, kData, {.kind = Kind::NotPlainFile, .path = kData + "/Instance.lock"}},
+     kData + "/Instance.lock is not a plain file.\nRemove " + kData +
+         "/Instance.lock or move it aside, then start the game again."},
+    {{Subject::NoAnswer, kData, {}},
+     "Another copy of the game runs on the data folder " + kData +
+         ", and does not answer.\nClose the other copy, or wait until it ends, then start the game again."},
+};
+
+class StartNoticeTest : public StoreNoticeTest, public testing::WithParamInterface<Case> {
+protected:
+    ~StartNoticeTest() override { Global::RefuseStart(std::nullopt); }
+};
+
+TEST_P(StartNoticeTest, SaysWhyAndWhatToDoAndEndsTheProgramWhenClosed) {
+    Global::RefuseStart(GetParam().refusal);
+    Launch(Documents::Unread);
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StartRefused"); }));
+    EXPECT_EQ(FindLabel("UMOCommon:StartRefused")->Text(),
+              "The game can't start, as its data folder can't be used.\n" + GetParam().says);
+    EXPECT_FALSE(HasQuit());
+    CloseMessage("UMOCommon:StartRefused");
+    EXPECT_TRUE(HasQuit());
+    Step(1);
+    EXPECT_FALSE(Scene()->IsSceneStarted());
+    EXPECT_FALSE(Shows("Alert:TermsPrivacy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, StartNoticeTest, testing::ValuesIn(kCases));
 
 }  // namespace
