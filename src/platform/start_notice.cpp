@@ -28,6 +28,7 @@ QString Reason(const FileFlaw& flaw) {
         case Kind::NotSocket: return Text("StartWhyNotSocket", {flaw.path});
         case Kind::OtherUsers: return Text("StartWhyOtherUsers", {flaw.path, flaw.owner});
         case Kind::GroupCanWrite: return Text("StartWhyGroupCanWrite", {flaw.path, flaw.group});
+        case Kind::UserCanWrite: return Text("StartWhyUserCanWrite", {flaw.path, flaw.owner});
         case Kind::AllCanWrite: return Text("StartWhyAllCanWrite", {flaw.path});
         case Kind::System: break;
     }

@@ -3,6 +3,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -31,6 +32,19 @@ public:
 private:
     mode_t m_Before;
 };
+
+/// Lets `user` read and write in `folder` by an access list, where its file system keeps one.
+bool GrantByAccessList(const QString& folder, uint32_t user) {
+    struct Entry {
+        uint16_t tag, rights;
+        uint32_t id;
+    };
+    const uint32_t version = 2;
+    const Entry entries[] = {{0x01, 7, ~0U}, {0x02, 7, user}, {0x04, 0, ~0U}, {0x10, 7, ~0U}, {0x20, 0, ~0U}};
+    QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return setxattr(Name(folder), "system.posix_acl_access", list.constData(), list.size(), 0) == 0;
+}
 
 TEST_F(FoldersTest, OnlyWhatTheProgramMakesIsMadePrivate) {
     const QString root = Folders::Data();
@@ -97,11 +111,19 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
         {root + "/toOpen", "all users can write in it (its mode is 0777)" + orUse("chmod o-w " + open)},
         {root + "/toOwn/data", ""},
     };
-    // A group of the user's alone, as each user has on many systems, is the user.
+    // A group of the user's alone, as each user has on many systems, is the user; but not when the folder's access
+    // list lets another user write in it, which the group's part of the mode allows.
     if (IsUsersOwnGroup(getegid())) {
         const QString grouped = folder("ownGroup", 02775);
         cases += Case{grouped + "/data", "", grouped + "/data"};
         cases += Case{grouped, "", grouped};
+        const QString listed = folder("listed", 0700);
+        if (GrantByAccessList(listed, 65534)) {
+            const QString nobody = QFile::decodeName(getpwuid(65534)->pw_name);
+            cases += Case{listed + "/data", "the user " + nobody + " can write in " + listed +
+                                                " above it by its access list (its mode is 0770)" +
+                                                orUse("chmod g-w " + listed)};
+        }
     }
     if (geteuid() == 0) {
         // The user nobody has this group as their own, so it holds someone else.

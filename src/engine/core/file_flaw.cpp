@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -26,6 +27,45 @@ QString Mode(mode_t mode) { return QString("%1").arg(mode & 07777, 4, 8, QChar('
 
 FileFlaw Flaw(FileFlaw::Kind kind, const struct stat& facts, const QString& path) {
     return {.kind = kind, .path = path, .mode = facts.st_mode & 07777, .isOwn = facts.st_uid == geteuid()};
+}
+
+/// An entry of an access list as the system keeps it in the file's attribute.
+struct AccessEntry {
+    uint16_t tag;
+    uint16_t rights;
+    uint32_t id;
+};
+constexpr uint32_t kAccessListVersion = 2;
+constexpr uint16_t kNamedUser = 0x02;
+constexpr uint16_t kNamedGroup = 0x08;
+constexpr uint16_t kMayWrite = 0x02;
+
+/// A user or group, other than the user's own, to whom the access list of `path` lets write, or nothing. Its mask
+/// is the group's part of the mode, so only a mode that lets the group write lets anyone write by the list.
+std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path) {
+    QByteArray list(1024, '\0');
+    const ssize_t size =
+        lgetxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.data(), list.size());
+    if (size < qsizetype(sizeof(uint32_t))) return std::nullopt;
+    uint32_t version = 0;
+    std::memcpy(&version, list.constData(), sizeof version);
+    if (version != kAccessListVersion) return std::nullopt;
+    for (qsizetype at = sizeof version; at + qsizetype(sizeof(AccessEntry)) <= size; at += sizeof(AccessEntry)) {
+        AccessEntry entry{};
+        std::memcpy(&entry, list.constData() + at, sizeof entry);
+        if ((entry.rights & kMayWrite) == 0) continue;
+        if (entry.tag == kNamedUser && entry.id != geteuid()) {
+            FileFlaw flaw = Flaw(FileFlaw::Kind::UserCanWrite, facts, path);
+            flaw.owner = UserName(entry.id);
+            return flaw;
+        }
+        if (entry.tag == kNamedGroup && !IsUsersOwnGroup(entry.id)) {
+            FileFlaw flaw = Flaw(FileFlaw::Kind::GroupCanWrite, facts, path);
+            flaw.group = GroupName(entry.id);
+            return flaw;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,12 +119,13 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
     if (!isFolder) return std::nullopt;
     const bool isSticky = use == FileUse::FolderAbove && (facts.st_mode & S_ISVTX) != 0;
     if ((facts.st_mode & S_IWOTH) != 0 && !isSticky) return Flaw(Kind::AllCanWrite, facts, path);
-    if ((facts.st_mode & S_IWGRP) != 0 && !isSticky && !IsUsersOwnGroup(facts.st_gid)) {
+    if ((facts.st_mode & S_IWGRP) == 0 || isSticky) return std::nullopt;
+    if (!IsUsersOwnGroup(facts.st_gid)) {
         FileFlaw flaw = Flaw(Kind::GroupCanWrite, facts, path);
         flaw.group = GroupName(facts.st_gid);
         return flaw;
     }
-    return std::nullopt;
+    return WriterByAccessList(facts, path);
 }
 
 QString FileFlaw::InWords(const QString& which) const {
@@ -99,6 +140,9 @@ QString FileFlaw::InWords(const QString& which) const {
         case Kind::GroupCanWrite:
             return QString("the group %1, which holds other users, can write in %2 (its mode is %3)")
                 .arg(group, which, Mode(mode));
+        case Kind::UserCanWrite:
+            return QString("the user %1 can write in %2 by its access list (its mode is %3)")
+                .arg(owner, which, Mode(mode));
         case Kind::AllCanWrite: return QString("all users can write in %1 (its mode is %2)").arg(which, Mode(mode));
     }
     return {};
@@ -106,7 +150,8 @@ QString FileFlaw::InWords(const QString& which) const {
 
 QString FileFlaw::WayOut() const {
     if (!isOwn) return {};
-    if (kind == Kind::GroupCanWrite) return "chmod g-w " + path;
+    // Taking the group's right away takes it from everyone that the access list names, too.
+    if (kind == Kind::GroupCanWrite || kind == Kind::UserCanWrite) return "chmod g-w " + path;
     if (kind == Kind::AllCanWrite && (mode & S_ISVTX) == 0) return "chmod o-w " + path;
     if (kind == Kind::System && (error == EACCES || error == EPERM)) return "chmod u+w " + path;
     return {};

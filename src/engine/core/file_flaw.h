@@ -21,8 +21,10 @@ struct FileFlaw {
         NotSocket,
         /// It belongs to another user, `owner`.
         OtherUsers,
-        /// Its group `group`, which is not the user's alone, can write in it.
+        /// Its group `group`, which is not the user's alone, can write in it, or a group that its access list names.
         GroupCanWrite,
+        /// Another user, `owner`, can write in it by its access list.
+        UserCanWrite,
         /// Every user can write in it.
         AllCanWrite,
     };

@@ -58,6 +58,7 @@ StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
         // A file of the data folder is never judged by who can write in it, nor found on the way to it.
         case Kind::ForeignLink:
         case Kind::GroupCanWrite:
+        case Kind::UserCanWrite:
         case Kind::AllCanWrite: break;
     }
     return {Cause::System, flaw.path, flaw.InWords()};
