@@ -149,3 +149,21 @@ TEST_F(ViewTest, NothingIsRedrawnWhileNothingMoves) {
     label->SetAnchoredX(5);
     EXPECT_TRUE(UntilReal([&] { return frames > settled; }));
 }
+
+TEST(FitWindowTest, TheLargestWindowOfTheCanvasShapeWhoseFrameFitsIsCentred) {
+    const struct {
+        const char* screen;
+        QRect available;
+        QMargins frame;
+        QRect window;
+    } cases[] = {
+        {"large", {0, 0, 1920, 1080}, {4, 30, 4, 4}, {293, 178, 1334, 750}},
+        {"laptop with a panel on top", {0, 30, 1366, 738}, {1, 30, 1, 1}, {54, 60, 1257, 707}},
+        {"narrow", {0, 0, 800, 600}, {4, 30, 4, 4}, {4, 90, 792, 445}},
+        {"tiny, right of another", {1366, 0, 400, 300}, {1, 30, 1, 1}, {1367, 30, 480, 270}},
+    };
+    for (const auto& [screen, available, frame, window] : cases) {
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(FitWindow(available, frame), window);
+    }
+}

@@ -19,7 +19,7 @@ Screen* s_Instance = nullptr;
 Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new Node(contentItem())) {
     s_Instance = this;
     setColor(Qt::black);
-    setMinimumSize({480, 270});
+    setMinimumSize(kSmallestWindow);
     resize(kReferenceCanvas.toSize());
     Refit();
 
@@ -55,6 +55,17 @@ Orientation Screen::CurrentOrientation() const {
 
 QRectF Screen::SafeArea() const {
     return {QPointF(m_UnsafeMargins.left(), m_UnsafeMargins.bottom()), QSizeF(size()).shrunkBy(m_UnsafeMargins)};
+}
+
+QRect FitWindow(const QRect& available, const QMargins& frame) {
+    const QSize canvas = kReferenceCanvas.toSize();
+    const QSize size = canvas.scaled(available.size().shrunkBy(frame), Qt::KeepAspectRatio)
+                           .boundedTo(canvas)
+                           .expandedTo(kSmallestWindow);
+    const QSize outer = size.grownBy(frame);
+    const QPoint corner(std::max(0, available.width() - outer.width()) / 2,
+                        std::max(0, available.height() - outer.height()) / 2);
+    return {available.topLeft() + corner + QPoint(frame.left(), frame.top()), size};
 }
 
 void Screen::BringForward() {

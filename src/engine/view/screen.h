@@ -6,6 +6,13 @@ class Node;
 
 /// The size that every template is laid out for, in canvas units.
 inline constexpr QSizeF kReferenceCanvas{1334, 750};
+/// No window is smaller, whatever its screen or the user's dragging.
+inline constexpr QSize kSmallestWindow{480, 270};
+
+/// Where the window goes on a screen whose free area is `available`, given the window manager's `frame`: the largest
+/// size of the canvas's shape whose frame fits, at most the canvas and at least the smallest window, centred. The rect
+/// leaves the frame out. Where the frame can't fit, its top left corner, and so the title bar, stays on the screen.
+QRect FitWindow(const QRect& available, const QMargins& frame);
 
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
