@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
     App::InitializeDelegate();
     Navigator::Instance().Replace("SceneSplash");
-    Screen::Instance().show();
+    Screen::Instance().Open();
     FrameLoop::Instance().Run();
     return QGuiApplication::exec();
 }

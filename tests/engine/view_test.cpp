@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "engine/view/camera.h"
 #include "engine/view/figure.h"
 #include "engine/view/picture.h"
@@ -166,4 +168,22 @@ TEST(FitWindowTest, TheLargestWindowOfTheCanvasShapeWhoseFrameFitsIsCentred) {
         SCOPED_TRACE(screen);
         EXPECT_EQ(FitWindow(available, frame), window);
     }
+}
+
+TEST_F(ViewTest, TheWindowOpensToFitItsScreenAndIsCorrectedOnceWhenFramed) {
+    // The rig shows the window at the canvas's size, which is larger than the offscreen screen.
+    Screen& screen = Screen::Instance();
+    screen.hide();
+    screen.Open();
+    Frames(1);
+    const QRect available = screen.screen()->availableGeometry();
+    EXPECT_NE(screen.frameMargins(), QMargins());
+    EXPECT_EQ(screen.geometry(), FitWindow(available, screen.frameMargins()));
+    EXPECT_TRUE(available.contains(screen.frameGeometry()));
+
+    Resize({600, 400});
+    screen.hide();
+    screen.show();
+    Frames(1);
+    EXPECT_EQ(screen.size(), QSize(600, 400));
 }

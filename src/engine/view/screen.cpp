@@ -12,6 +12,10 @@ namespace {
 /// Seconds that the size must hold for a resize to be over.
 constexpr double kResizePause = 0.2;
 
+/// A window manager tells its frame only once it has framed the window. Until then assume a title bar and borders a
+/// little larger than most draw: a window that opens a few pixels small is better than one whose edge is off screen.
+constexpr QMargins kTypicalFrame{6, 36, 6, 6};
+
 Screen* s_Instance = nullptr;
 
 }  // namespace
@@ -68,6 +72,12 @@ QRect FitWindow(const QRect& available, const QMargins& frame) {
     return {available.topLeft() + corner + QPoint(frame.left(), frame.top()), size};
 }
 
+void Screen::Open() {
+    m_GuessedFrame = kTypicalFrame;
+    setGeometry(FitWindow(screen()->availableGeometry(), kTypicalFrame));
+    show();
+}
+
 void Screen::BringForward() {
     setWindowStates(windowStates() & ~Qt::WindowMinimized);
     show();
@@ -76,6 +86,7 @@ void Screen::BringForward() {
 }
 
 bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::Expose && isExposed()) CorrectFrame();
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const auto key = static_cast<Qt::Key>(press->key());
@@ -89,6 +100,12 @@ void Screen::resizeEvent(QResizeEvent* event) {
     if (!isExposed()) return;
     m_isResizing = Time::Unscaled() < m_fSettlesAt;
     m_fSettlesAt = Time::Unscaled() + kResizePause;
+}
+
+/// Once only: a user who then moves or resizes the window, or puts it back from minimized, keeps it as it is.
+void Screen::CorrectFrame() {
+    const std::optional<QMargins> guess = std::exchange(m_GuessedFrame, std::nullopt);
+    if (guess && frameMargins() != *guess) setGeometry(FitWindow(screen()->availableGeometry(), frameMargins()));
 }
 
 void Screen::EndFrame() {

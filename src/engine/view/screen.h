@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <optional>
+
 class Node;
 
 /// The size that every template is laid out for, in canvas units.
@@ -51,6 +53,8 @@ public:
     QRectF SafeArea() const;
     void SetUnsafeMargins(QMarginsF margins) { m_UnsafeMargins = margins; }
 
+    /// Shows the window for the first time, as large as its screen allows.
+    void Open();
     /// Shows the window on top of the others, back from the task bar if need be, and asks for the focus.
     void BringForward();
 
@@ -70,6 +74,7 @@ protected:
 
 private:
     void Refit();
+    void CorrectFrame();
     void EndFrame();
 
     Node* m_SceneRoot;
@@ -80,4 +85,6 @@ private:
     bool m_isPaused = false;
     QMarginsF m_UnsafeMargins;
     QList<Qt::Key> m_KeysDown;
+    /// The frame that Open() guessed, until the window is first exposed and its real frame known.
+    std::optional<QMargins> m_GuessedFrame;
 };
