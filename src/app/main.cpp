@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
     App::InitializeDelegate();
     Navigator::Instance().Replace("SceneSplash");
-    Screen::Instance().show();
+    Screen::Instance().Open();
     FrameLoop::Instance().Run();
     const int exitCode = QGuiApplication::exec();
     // The window may also be closed from its title bar, while it tells why the game can't start.

@@ -1,3 +1,5 @@
+#include <QScreen>
+
 #include "engine/view/camera.h"
 #include "engine/view/figure.h"
 #include "engine/view/picture.h"
@@ -148,4 +150,40 @@ TEST_F(ViewTest, NothingIsRedrawnWhileNothingMoves) {
     EXPECT_FALSE(UntilReal([&] { return frames > settled; }, 0.3));
     label->SetAnchoredX(5);
     EXPECT_TRUE(UntilReal([&] { return frames > settled; }));
+}
+
+TEST(FitWindowTest, TheLargestWindowOfTheCanvasShapeWhoseFrameFitsIsCentred) {
+    const struct {
+        const char* screen;
+        QRect available;
+        QMargins frame;
+        QRect window;
+    } cases[] = {
+        {"large", {0, 0, 1920, 1080}, {4, 30, 4, 4}, {293, 178, 1334, 750}},
+        {"laptop with a panel on top", {0, 30, 1366, 738}, {1, 30, 1, 1}, {54, 60, 1257, 707}},
+        {"narrow", {0, 0, 800, 600}, {4, 30, 4, 4}, {4, 90, 792, 445}},
+        {"tiny, right of another", {1366, 0, 400, 300}, {1, 30, 1, 1}, {1367, 30, 480, 270}},
+    };
+    for (const auto& [screen, available, frame, window] : cases) {
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(FitWindow(available, frame), window);
+    }
+}
+
+TEST_F(ViewTest, TheWindowOpensToFitItsScreenAndIsCorrectedOnceWhenFramed) {
+    // The rig shows the window at the canvas's size, which is larger than the offscreen screen.
+    Screen& screen = Screen::Instance();
+    screen.hide();
+    screen.Open();
+    Frames(1);
+    const QRect available = screen.screen()->availableGeometry();
+    EXPECT_NE(screen.frameMargins(), QMargins());
+    EXPECT_EQ(screen.geometry(), FitWindow(available, screen.frameMargins()));
+    EXPECT_TRUE(available.contains(screen.frameGeometry()));
+
+    Resize({600, 400});
+    screen.hide();
+    screen.show();
+    Frames(1);
+    EXPECT_EQ(screen.size(), QSize(600, 400));
 }

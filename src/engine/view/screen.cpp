@@ -12,6 +12,10 @@ namespace {
 /// Seconds that the size must hold for a resize to be over.
 constexpr double kResizePause = 0.2;
 
+/// A window manager tells its frame only once it has framed the window. Until then assume a title bar and borders a
+/// little larger than most draw: a window that opens a few pixels small is better than one whose edge is off screen.
+constexpr QMargins kTypicalFrame{6, 36, 6, 6};
+
 Screen* s_Instance = nullptr;
 
 }  // namespace
@@ -19,7 +23,7 @@ Screen* s_Instance = nullptr;
 Screen::Screen() : m_SceneRoot(new Node(contentItem())), m_PersistentRoot(new Node(contentItem())) {
     s_Instance = this;
     setColor(Qt::black);
-    setMinimumSize({480, 270});
+    setMinimumSize(kSmallestWindow);
     resize(kReferenceCanvas.toSize());
     Refit();
 
@@ -57,6 +61,23 @@ QRectF Screen::SafeArea() const {
     return {QPointF(m_UnsafeMargins.left(), m_UnsafeMargins.bottom()), QSizeF(size()).shrunkBy(m_UnsafeMargins)};
 }
 
+QRect FitWindow(const QRect& available, const QMargins& frame) {
+    const QSize canvas = kReferenceCanvas.toSize();
+    const QSize size = canvas.scaled(available.size().shrunkBy(frame), Qt::KeepAspectRatio)
+                           .boundedTo(canvas)
+                           .expandedTo(kSmallestWindow);
+    const QSize outer = size.grownBy(frame);
+    const QPoint corner(std::max(0, available.width() - outer.width()) / 2,
+                        std::max(0, available.height() - outer.height()) / 2);
+    return {available.topLeft() + corner + QPoint(frame.left(), frame.top()), size};
+}
+
+void Screen::Open() {
+    m_GuessedFrame = kTypicalFrame;
+    setGeometry(FitWindow(screen()->availableGeometry(), kTypicalFrame));
+    show();
+}
+
 void Screen::BringForward() {
     setWindowStates(windowStates() & ~Qt::WindowMinimized);
     show();
@@ -65,6 +86,7 @@ void Screen::BringForward() {
 }
 
 bool Screen::event(QEvent* event) {
+    if (event->type() == QEvent::Expose && isExposed()) CorrectFrame();
     if (event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const auto key = static_cast<Qt::Key>(press->key());
@@ -78,6 +100,12 @@ void Screen::resizeEvent(QResizeEvent* event) {
     if (!isExposed()) return;
     m_isResizing = Time::Unscaled() < m_fSettlesAt;
     m_fSettlesAt = Time::Unscaled() + kResizePause;
+}
+
+/// Once only: a user who then moves or resizes the window, or puts it back from minimized, keeps it as it is.
+void Screen::CorrectFrame() {
+    const std::optional<QMargins> guess = std::exchange(m_GuessedFrame, std::nullopt);
+    if (guess && frameMargins() != *guess) setGeometry(FitWindow(screen()->availableGeometry(), frameMargins()));
 }
 
 void Screen::EndFrame() {

@@ -2,10 +2,19 @@
 
 #include <QQuickWindow>
 
+#include <optional>
+
 class Node;
 
 /// The size that every template is laid out for, in canvas units.
 inline constexpr QSizeF kReferenceCanvas{1334, 750};
+/// No window is smaller, whatever its screen or the user's dragging.
+inline constexpr QSize kSmallestWindow{480, 270};
+
+/// Where the window goes on a screen whose free area is `available`, given the window manager's `frame`: the largest
+/// size of the canvas's shape whose frame fits, at most the canvas and at least the smallest window, centred. The rect
+/// leaves the frame out. Where the frame can't fit, its top left corner, and so the title bar, stays on the screen.
+QRect FitWindow(const QRect& available, const QMargins& frame);
 
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
@@ -44,6 +53,8 @@ public:
     QRectF SafeArea() const;
     void SetUnsafeMargins(QMarginsF margins) { m_UnsafeMargins = margins; }
 
+    /// Shows the window for the first time, as large as its screen allows.
+    void Open();
     /// Shows the window on top of the others, back from the task bar if need be, and asks for the focus.
     void BringForward();
 
@@ -63,6 +74,7 @@ protected:
 
 private:
     void Refit();
+    void CorrectFrame();
     void EndFrame();
 
     Node* m_SceneRoot;
@@ -73,4 +85,6 @@ private:
     bool m_isPaused = false;
     QMarginsF m_UnsafeMargins;
     QList<Qt::Key> m_KeysDown;
+    /// The frame that Open() guessed, until the window is first exposed and its real frame known.
+    std::optional<QMargins> m_GuessedFrame;
 };
