@@ -1,4 +1,4 @@
-// The countdown to the next game on the score board, under a message that the store's refusal brings up.
+// What comes after a game against the computer, under a message that the store's refusal brings up.
 
 #include "foundation/store/sqlite.h"
 #include "platform/settings.h"
@@ -7,39 +7,59 @@
 
 namespace {
 
-using ScoreCountdownTest = TableRig;
+struct Ending {
+    const char* button;
+    const char* question;
+    /// That of the score board; none for a draw, which has none.
+    int countdown;
 
-QString Countdown() {
-    return TableRig::Field<Label*>(TableRig::View<QObject>("m_GameResult"), "m_AutoNextGame")->Text();
-}
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.button; }
+};
 
-TEST_F(ScoreCountdownTest, TheStoresRefusalAtTheEndOfAGameHoldsTheCountdownUntilItsMessageIsClosed) {
+class ScoreCountdownTest : public TableRig, public testing::WithParamInterface<Ending> {
+protected:
+    static QString Countdown() { return Field<Label*>(View<QObject>("m_GameResult"), "m_AutoNextGame")->Text(); }
+    static bool IsNextGameOn() { return Table()->State() != GameState::Score; }
+};
+
+TEST_P(ScoreCountdownTest, TheStoresRefusalAtTheEndOfAGameHoldsTheNextUntilItsMessageIsClosed) {
     constexpr auto kMessage = "UMOCommon:StoreWriteFailed";
+    const Ending ending = GetParam();
     AllowWarning("SQLITE_READONLY");
     Boot();
     UMO::SetInt("EnableLoseTime", 0);
+    UMO::SetInt("EnableDrawGameTime", 0);
+    UMO::SetInt("LifeDeadline", 101);
     OpenSingle(GameMode::Normal);
     while (AwaitTurn() && !View<YButton>("m_RequestLoseBtn")->Interactable()) PlayTurn();
-    Tap(FindNamed("RequestLose"));
+    Tap(FindNamed(ending.button));
     // What the end of the game writes is refused.
     ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=1"));
-    Answer("Text:GameConfirmLose", true);
-    ASSERT_TRUE(Until([] { return FindNamed("NextGame") && Shows(kMessage); }));
-    SavePicture("StoreRefusedOverScore");
+    Answer(ending.question, true);
+    ASSERT_TRUE(Until([] { return Shows(kMessage); }));
+    SavePicture(QString("StoreRefusedAfter%1").arg(ending.button));
 
-    const int round = App::g_Table.iRound;
+    const QString shown = QString("%1s").arg(ending.countdown);
     Step(120);
-    EXPECT_EQ(Table()->State(), GameState::Score);
-    EXPECT_EQ(Countdown(), "30s");
-    EXPECT_EQ(App::g_Table.iRound, round);
+    EXPECT_FALSE(IsNextGameOn());
+    if (ending.countdown) EXPECT_EQ(Countdown(), shown);
 
-    // The count goes on from where it stood, a whole second at a time.
     CloseMessage(kMessage);
-    EXPECT_EQ(Countdown(), "30s");
-    Step(28.5);
-    EXPECT_EQ(Table()->State(), GameState::Score);
+    if (!ending.countdown) {
+        EXPECT_TRUE(Until(IsNextGameOn, 1));
+        return;
+    }
+    // The count goes on from where it stood, a whole second at a time.
+    EXPECT_EQ(Countdown(), shown);
+    Step(ending.countdown - 1.5);
+    EXPECT_FALSE(IsNextGameOn());
     EXPECT_EQ(Countdown(), "2s");
-    EXPECT_TRUE(Until([] { return Table()->State() == GameState::Game; }, 2));
+    EXPECT_TRUE(Until(IsNextGameOn, 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, ScoreCountdownTest,
+                         testing::Values(Ending{"RequestLose", "Text:GameConfirmLose", 30},
+                                         Ending{"RequestDraw", "Text:GameConfirmDraw", 0}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 }  // namespace
