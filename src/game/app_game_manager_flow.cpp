@@ -1,3 +1,5 @@
+#include "engine/core/wait.h"
+#include "foundation/popup/alert_manager.h"
 #include "foundation/util/saturate.h"
 #include "game/app_game_manager.h"
 #include "game/score/game_result.h"
@@ -85,6 +87,8 @@ Task<> AppGameManager::ShowScore(GameFields fields) {
 
     if (!App::g_isObserver) Write(AppInstruction::GAME_SINGLE_REPORTREADY, kAfterScore, UMO::g_iPosition);
     co_await m_GameResult->ShowDrawGame();
+    // On this device the next game waits, as a countdown would, for a message that the player has still to close.
+    if (IsSingle) co_await WaitUntil([] { return !AlertManager::IsAwaitingPlayer(); });
     ResetGame();
     m_GameState = GameState::Game;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/view/screen.h"
+#include "platform/messages.h"
 #include "platform/player/single_player.h"
 #include "platform/settings.h"
 #include "services/ads/ad_settings.h"
@@ -142,6 +143,31 @@ TEST_F(TableAdvertsTest, AWinCanBeDoubledOnceAndTheCountdownWaitsForTheRules) {
     EXPECT_FALSE(FindNamed("DoubleScore"));
     EXPECT_EQ(UMO::GetInt("SingleWinPoint"), record + won);
     EXPECT_TRUE(Until([] { return Table()->State() != GameState::Score; }, 30));
+}
+
+TEST_F(TableAdvertsTest, AMessageThatOutlastsAnAdvertStillHoldsTheCountdown) {
+    Start();
+    OpenSingle(GameMode::Normal);
+    Lose();
+    Step(2.2);
+    const QString shown = Field<Label*>(Field<QObject*>(Table(), "m_GameResult"), "m_AutoNextGame")->Text();
+    phone.ads.courier.manner = Courier::Manner::Held;
+    Tap(FindNamed("DoNotDisturb"));
+    Answer("Text:RewardConfirmDoNotDisturb", true);
+    Step(1);
+    ASSERT_THAT(phone.ads.shows, ElementsAre(AdFormat::Reward));
+    Global::ShowMessage(nullptr, "Over the advert");
+    Step(1);
+    phone.ads.courier.DeliverHeld();
+    AwaitFree();
+    Step(60);
+    EXPECT_EQ(Table()->State(), GameState::Score);
+    EXPECT_TRUE(Shows(shown));
+
+    CloseMessage("Over the advert");
+    EXPECT_TRUE(Shows(shown));
+    EXPECT_FALSE(Until([] { return Table()->State() != GameState::Score; }, shown.chopped(1).toDouble() - 0.5));
+    EXPECT_TRUE(Until([] { return Table()->State() != GameState::Score; }, 1));
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(StoreNoticeTest, AGameThatCanNotBeKeptIsToldOnceWhileTheCauseLasts) {
               "Your latest points, record and settings could not be saved.\n"
               "There is no permission to use the file.\n" +
                   StorePath() +
-                  "\nYou can play on; the game saves again once this is "
-                  "put right.");
+                  "\nYou can play on, but games that end before this is put right are not kept. "
+                  "Once it is, the game saves again.");
     CloseMessage("UMOCommon:StoreWriteFailed");
     PlayGame();
     NextGame();

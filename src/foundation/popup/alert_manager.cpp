@@ -2,6 +2,7 @@
 
 #include "foundation/popup/base_alert.h"
 #include "foundation/popup/i_back.h"
+#include "foundation/popup/progress.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ void RefreshMasks() {
 }  // namespace
 
 bool AlertManager::isEmpty() { return s_lstAlert.isEmpty(); }
+
+bool AlertManager::IsAwaitingPlayer() {
+    return std::ranges::any_of(
+        s_lstAlert, [](const BaseAlert* alert) { return !alert->IsDead() && !qobject_cast<const Progress*>(alert); });
+}
 
 void AlertManager::ShowAlert(BaseAlert* alert) {
     s_lstAlert += alert;

@@ -3,6 +3,7 @@
 #include "engine/core/completion.h"
 #include "engine/core/wait.h"
 #include "engine/tween/tweens.h"
+#include "foundation/popup/alert_manager.h"
 #include "foundation/widgets/extensions_skeleton.h"
 #include "game/app_game_manager.h"
 #include "shell/game_state.h"
@@ -98,11 +99,16 @@ Task<> GameResult::AutoNextGame() {
     for (;;) {
         m_AutoNextGame->SetText(Format(u"{0}s", {m_iCountdown}));
         if (m_iCountdown <= 0) break;
+        // A second that ends under a hold is not counted, and a whole one passes after it, so that the count goes on
+        // from where it stood.
+        co_await WaitUntil([this] { return !IsCountdownHeld(); });
         co_await Delay(1);
-        if (!m_isPauseCountdown) --m_iCountdown;
+        if (!IsCountdownHeld()) --m_iCountdown;
     }
     NextGameBtnAction();
 }
+
+bool GameResult::IsCountdownHeld() const { return m_isPauseCountdown || AlertManager::IsAwaitingPlayer(); }
 
 void GameResult::NextGameBtnAction() {
     CancelCountDown();

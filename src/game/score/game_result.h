@@ -64,6 +64,8 @@ private:
     // game_result.cpp: the overlay and its countdown
     void StartCountdown(int seconds);
     Task<> AutoNextGame();
+    /// An advert is on offer or shown, or a popup waits for the player over the board.
+    bool IsCountdownHeld() const;
     void CancelCountDown() { m_ctsCountdown.Cancel(); }
     void NextGameBtnAction();
 
@@ -90,6 +92,7 @@ private:
     Tween m_CrownAction;
 
     int m_iCountdown = 0;
+    /// Set by the advert flow alone, one advert at a time; popups are asked for as the countdown runs.
     bool m_isPauseCountdown = false;
     CancelSource m_ctsCountdown;
 };

@@ -65,6 +65,6 @@ Task<> GameResult::RewardBtnAction(QString item) {
 
 void GameResult::ItemRuleBtnAction() {
     UMO::g_Sound->PlayOK();
-    m_isPauseCountdown = true;
-    App::ShowItemRule(Scene()->TopTransform(), [this] { m_isPauseCountdown = false; });
+    // Being a popup, the rule holds the countdown while it is open.
+    App::ShowItemRule(Scene()->TopTransform());
 }

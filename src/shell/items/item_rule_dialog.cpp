@@ -33,9 +33,6 @@ void ItemRuleDialog::GoBack() {
     if (m_isReady) Dismiss();
 }
 
-void App::ShowItemRule(Node* parent, const std::function<void()>& onDismiss) {
-    Popups::Open<ItemRuleDialog>("ItemRuleDialog", parent, [&](ItemRuleDialog& dialog) {
-        dialog.InitItemRule();
-        if (onDismiss) QObject::connect(&dialog, &BaseAlert::OnDismiss, &dialog, onDismiss);
-    });
+void App::ShowItemRule(Node* parent) {
+    Popups::Open<ItemRuleDialog>("ItemRuleDialog", parent, [](ItemRuleDialog& dialog) { dialog.InitItemRule(); });
 }

@@ -27,6 +27,6 @@ private:
 namespace App {
 
 /// A `parent` of none means the scene's top root.
-void ShowItemRule(Node* parent, const std::function<void()>& onDismiss = {});
+void ShowItemRule(Node* parent);
 
 }  // namespace App
