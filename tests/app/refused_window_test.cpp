@@ -15,10 +15,18 @@
 namespace {
 
 bool IsPale(QColor color) { return std::min({color.red(), color.green(), color.blue()}) > 190; }
+bool IsRed(QColor color) { return color.red() > color.green() + 60 && color.red() > color.blue() + 60; }
 
-/// The message's body, and its OK button, on a window of the canvas's size.
+/// A patch of the message's body, on a window of the canvas's size.
 constexpr QRect kMessageBody{420, 240, 40, 20};
-constexpr QPoint kOK{667, 561};
+
+/// The message's red OK button, below its text, which is as long as the reason.
+QPoint FindOK(const XServer& display) {
+    for (int y = 400; y < 740; y += 4) {
+        if (IsRed(display.Average({667, y, 1, 1}))) return {667, y + 12};
+    }
+    return {};
+}
 
 bool Within(double seconds, const std::function<bool()>& condition) {
     QElapsedTimer clock;
@@ -70,7 +78,7 @@ TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitle
         // It waits for the player.
         QThread::msleep(500);
         ASSERT_EQ(program.state(), QProcess::Running);
-        isTitleBar ? display.AskToClose(window) : display.Tap(kOK);
+        isTitleBar ? display.AskToClose(window) : display.Tap(FindOK(display));
         ASSERT_TRUE(program.waitForFinished(30'000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
