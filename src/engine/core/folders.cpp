@@ -15,6 +15,7 @@ QString s_Data;
 /// Exactly the user's, as the umask may take away more than it should.
 constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
 /// Makes `folder` when it is missing, private to the user. One that exists, or that someone else has just made, is
@@ -184,14 +185,16 @@ QString Folders::Cache() {
 QString Folders::StreamingAssets() { return ":/assets/pages"; }
 
 int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
+    const QByteArray name = QFile::encodeName(path);
     // Not through a link, which someone else may have planted in a shared folder, and not held up by a pipe.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0);
-    const int file = open(QFile::encodeName(path).constData(), flags, kPrivateFile);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    // Made here, or found there: the one is given its mode, the other keeps what the user chose to allow.
+    int file = create ? open(name.constData(), flags | O_CREAT | O_EXCL, kPrivateFile) : -1;
+    const bool isMade = file >= 0;
+    if (!isMade && (!create || errno == EEXIST)) file = open(name.constData(), flags);
     if (file < 0) {
-        // A folder refuses to be made a file, and a socket to be opened at all.
-        why = errno == ELOOP                      ? QString(kIsALink)
-              : errno == EISDIR || errno == ENXIO ? QString(kIsNoPlainFile)
-                                                  : qt_error_string(errno);
+        // A socket refuses to be opened at all.
+        why = errno == ELOOP ? QString(kIsALink) : errno == ENXIO ? QString(kIsNoPlainFile) : qt_error_string(errno);
         return -1;
     }
     struct stat facts{};
@@ -201,7 +204,8 @@ int Folders::OpenPrivate(const QString& path, bool create, QString& why) {
         why = kIsNoPlainFile;
     } else if (facts.st_uid != geteuid()) {
         why = kIsAnotherUsers;
-    } else if ((facts.st_mode & ALLPERMS) != kPrivateFile && fchmod(file, kPrivateFile) != 0) {
+    } else if (const mode_t mode = isMade ? kPrivateFile : facts.st_mode & ALLPERMS & ~kOthersBits;
+               mode != (facts.st_mode & ALLPERMS) && fchmod(file, mode) != 0) {
         why = qt_error_string(errno);
     } else {
         return file;
