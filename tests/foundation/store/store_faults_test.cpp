@@ -1,4 +1,4 @@
-// The store on a damaged file, a planted one, and a full device.
+// The store on a damaged file, a planted one, one that can only be read, and a full device.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include "foundation/store/sqlite.h"
 #include "foundation/store/transaction.h"
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 #include "support/small_device.h"
 
@@ -23,6 +24,11 @@ using Cause = StoreFault::Cause;
 SQLite& DB() { return SQLite::GetInstance(); }
 QString StorePath() { return Folders::Data() + "/Profile.db"; }
 QByteArray Name(const QString& path) { return QFile::encodeName(path); }
+
+int Mode(const QString& path) {
+    struct stat facts{};
+    return stat(Name(path).constData(), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
+}
 
 class StoreFaultsTest : public Rig {
 protected:
@@ -234,6 +240,48 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
             EXPECT_EQ(m_Refusals.size(), 1);
         }
         DB().CloseDB();
+    }
+}
+
+/// SQLite opens a database that it can only read without a word, and every write to it then fails: where the user has
+/// made the store read-only, or its log or index as a kill left them, it is refused at the start and left as it is.
+TEST_F(StoreFaultsTest, AStoreThatCanOnlyBeReadIsRefusedAndKeepsItsMode) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    AllowWarning("Failed to open DB: [SQLITE_READONLY]");
+    const QString played = user.Folder() + "/played";
+    const struct {
+        const char* file;
+        bool isKilled;
+    } cases[] = {{"Profile.db", false}, {"Profile.db", true}, {"Profile.db-wal", true}, {"Profile.db-shm", true}};
+    for (const auto& [file, isKilled] : cases) {
+        const QString folder = user.Folder() + '/' + file + (isKilled ? ".killed" : "");
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(Folders::UseData(played));
+        Play(3);
+        if (!isKilled) DB().CloseDB();
+        ASSERT_EQ(mkdir(Name(folder), 0700), 0);
+        for (const QString& name : QDir(played).entryList({"Profile.db*"}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(played + '/' + name, folder + '/' + name));
+        }
+        DB().CloseDB();
+        ASSERT_TRUE(Folders::UseData(folder));
+        ASSERT_EQ(chmod(Name(folder + '/' + file), 0400), 0);
+        // What the index beside a log holds, SQLite brings up to date from the log as it reads.
+        const auto kept = [] {
+            auto contents = Contents();
+            if (contents.contains("Profile.db-shm")) contents["Profile.db-shm"] = "(an index)";
+            return contents;
+        };
+        const auto before = kept();
+
+        DB().RestartDB();
+        EXPECT_FALSE(DB().IsOpen());
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoPermission);
+        EXPECT_EQ(DB().OpenFault()->file, StorePath());
+        EXPECT_EQ(kept(), before);
+        EXPECT_EQ(Mode(folder + '/' + file), 0400);
     }
 }
 
