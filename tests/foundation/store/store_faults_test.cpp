@@ -347,6 +347,38 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
     EXPECT_EQ(m_Refusals.size(), 1);
 }
 
+/// A full device makes SQLite roll the whole transaction back. The rest of the scope must not be kept bit by bit, not
+/// even once there is space again.
+TEST_F(StoreFaultsTest, NothingOfAScopeIsKeptOnceItWasRolledBackThoughSpaceIsFreedWithinIt) {
+    const QString small = Folders::Data() + "/small";
+    ASSERT_EQ(mkdir(Name(small), 0700), 0);
+    SmallDevice device(small, 400);
+    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+    ASSERT_TRUE(Folders::UseData(small));
+    Play(30);
+    device.Fill();
+
+    AllowWarning("SQLITE_FULL");
+    AllowWarning("database or disk is full");
+    AllowWarning("The transaction was rolled back");
+    const auto write = [](const QString& key) { YProfile::SetString(key, QString(300, 'y')); };
+    int rolledBackAt = 0;
+    {
+        const SQLTransaction together;
+        while (DB().IsInTransaction() && rolledBackAt < 100'000) write("Scope" + QString::number(rolledBackAt++));
+        ASSERT_FALSE(DB().IsInTransaction()) << "the device never filled";
+        device.Free();
+        for (int i = 0; i < 10; ++i) write("AfterSpace" + QString::number(i));
+    }
+    DB().RestartDB();
+    const auto kept = DB().Exec("SELECT count(*) FROM profile WHERE Name LIKE 'Scope%' OR Name LIKE 'AfterSpace%'");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value(0).value(0).toInt(), 0) << "rolled back after " << rolledBackAt << " writes";
+    EXPECT_EQ(YProfile::GetString("Setting29", ""), QString(200, 'x'));
+    DB().CloseDB();
+    EXPECT_EQ(Integrity(), "ok");
+}
+
 TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
     const QString file = "/data/Profile.db";
     const struct {
