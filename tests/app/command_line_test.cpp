@@ -1,8 +1,15 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QProcess>
 #include <QThread>
 
 #include "engine/core/folders.h"
+#include "foundation/store/profile.h"
+#include "foundation/store/sqlite.h"
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 
 namespace {
@@ -71,15 +78,14 @@ TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
     }
 }
 
-TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
-    const QString store = Folders::Data() + "/Profile.db";
-    const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
-    RunCommand("tee", {store}, damaged);
-    // It then waits for the player to close its message, which says the same.
+/// What the shipped program says on a data folder whose store it can't open, before it waits for the player to close
+/// its message, which says the same.
+QByteArray SaidAboutTheStore(const QString& folder, const QProcessEnvironment& environment = {}) {
     QProcess game;
+    if (!environment.isEmpty()) game.setProcessEnvironment(environment);
     game.setReadChannel(QProcess::StandardError);
-    game.start(QCoreApplication::applicationDirPath() + "/darkchess", {"--data-dir", Folders::Data()});
-    ASSERT_TRUE(game.waitForStarted());
+    game.start(QCoreApplication::applicationDirPath() + "/darkchess", {"--data-dir", folder});
+    if (!game.waitForStarted()) throw std::runtime_error("the program did not start");
     QByteArray said;
     for (int wait = 0; wait < 60 && !said.endsWith('\n') && game.state() == QProcess::Running; ++wait) {
         game.waitForReadyRead(500);
@@ -89,9 +95,55 @@ TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
     said += game.readAllStandardError();
     game.kill();
     game.waitForFinished();
-    EXPECT_EQ(said, "darkchess: can't open the store " + store.toUtf8() +
-                        ": the file is damaged or is not a store of this game\n");
+    return said;
+}
+
+TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
+    const QString store = Folders::Data() + "/Profile.db";
+    const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
+    RunCommand("tee", {store}, damaged);
+    EXPECT_EQ(SaidAboutTheStore(Folders::Data()), "darkchess: can't open the store " + store.toUtf8() +
+                                                      ": the file is damaged or is not a store of this game\n");
     EXPECT_EQ(RunCommand("cat", {store}), damaged);
+}
+
+/// A user who makes the files of the data folder read-only gets them back so: the lock still serves and the settings
+/// are still read, but a store that can't be written is refused rather than played on.
+TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefused) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    const QString program = QCoreApplication::applicationDirPath() + "/darkchess";
+    if (access(qPrintable(program), X_OK) != 0 || access(qPrintable(program + ".rcc"), R_OK) != 0) {
+        GTEST_SKIP() << "The plain user can't run " << program.toStdString();
+    }
+    const QString folder = user.Folder() + "/data";
+    ASSERT_TRUE(Folders::UseData(folder));
+    SQLite::GetInstance().RestartDB();
+    YProfile::SetString("Played", "once");
+    SQLite::GetInstance().CloseDB();
+    RunCommand("tee", {folder + "/Preferences.ini"}, "[General]\nCode=chosen\n");
+    RunCommand("tee", {folder + "/Instance.lock"}, "");
+    const QStringList files{"Instance.lock", "Preferences.ini", "Profile.db"};
+    QMap<QString, QByteArray> before;
+    for (const QString& file : files) {
+        ASSERT_EQ(chmod(qPrintable(folder + '/' + file), 0400), 0);
+        before[file] = RunCommand("cat", {folder + '/' + file});
+    }
+    // Its own home, as the test's may be closed to it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", user.Folder());
+    environment.insert("XDG_RUNTIME_DIR", user.Folder());
+
+    EXPECT_EQ(SaidAboutTheStore(folder, environment), "darkchess: can't open the store " + QFile::encodeName(folder) +
+                                                          "/Profile.db: there is no permission to use the file\n");
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        struct stat facts{};
+        ASSERT_EQ(stat(qPrintable(folder + '/' + file), &facts), 0);
+        EXPECT_EQ(facts.st_mode & 07777, 0400);
+        EXPECT_EQ(RunCommand("cat", {folder + '/' + file}), before[file]);
+    }
+    EXPECT_EQ(QDir(folder).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden), QStringList{"Profile.db"});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <sys/stat.h>
 
+#include <QDir>
+
 #include "engine/core/folders.h"
 #include "engine/device/open_url.h"
 #include "engine/device/preferences.h"
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 
 namespace {
@@ -64,6 +67,29 @@ TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOf
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(RunCommand("cat", {elsewhere}), "[General]\nCode=planted\n");
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), elsewhere);
+}
+
+/// Settings that the user has made read-only are theirs to keep so: they are read, a change holds for the run, and
+/// the file stays as it was, only no longer open to others.
+TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySo) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    ASSERT_TRUE(Folders::UseData(user.Folder()));
+    const QString file = Folders::Data() + "/Preferences.ini";
+    const QByteArray chosen = "[General]\nCode=chosen\n";
+    RunCommand("tee", {file}, chosen);
+    ASSERT_EQ(chmod(qPrintable(file), 0444), 0);
+
+    StartRefusal why;
+    EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
+    EXPECT_EQ(Preferences::GetString("Code"), "chosen");
+    Preferences::SetString("Code", "changed");
+    EXPECT_EQ(Preferences::GetString("Code"), "changed");
+    AllowWarning("Can't write " + file);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(RunCommand("cat", {file}), chosen);
+    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser);
+    EXPECT_EQ(QDir(Folders::Data()).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences.ini"});
 }
 
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {

@@ -70,9 +70,14 @@ TEST_F(FoldersTest, OnlyWhatTheProgramMakesIsMadePrivate) {
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_TRUE(Folders::MakePrivate(file));
         EXPECT_EQ(Mode(file), 0600);
-        ASSERT_EQ(chmod(Name(file), 0666), 0);
-        EXPECT_TRUE(Folders::MakePrivate(file, false));
-        EXPECT_EQ(Mode(file), 0600);
+        // What the group and others may do is taken away, and nothing is given: read-only stays read-only.
+        for (const bool create : {false, true}) {
+            for (const auto& [mode, expected] : {std::pair{0666, 0600}, {0640, 0600}, {0444, 0400}, {0400, 0400}}) {
+                ASSERT_EQ(chmod(Name(file), mode), 0);
+                EXPECT_TRUE(Folders::MakePrivate(file, create));
+                EXPECT_EQ(Mode(file), expected) << std::oct << mode << (create ? " made if missing" : "");
+            }
+        }
         EXPECT_FALSE(Folders::MakePrivate(Folders::Cache()));
         EXPECT_EQ(Mode(Folders::Cache()), 0700);
     }

@@ -20,6 +20,7 @@ constexpr mode_t kPrivateFolder = S_IRWXU;
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 /// As many links as the system follows on one path.
 constexpr int kMostLinks = 40;
+constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 
 /// Makes `folder` when it is missing, private to the user. One that exists, or that someone else has just made, is
 /// left as it is.
@@ -202,14 +203,18 @@ QString Folders::Cache() {
 QString Folders::StreamingAssets() { return ":/assets/pages"; }
 
 int Folders::OpenPrivate(const QString& path, bool create, FileFlaw& flaw) {
+    const QByteArray name = QFile::encodeName(path);
     // Not through a link, which someone else may have planted in a shared folder, and not held up by a pipe.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0);
-    const int file = open(QFile::encodeName(path).constData(), flags, kPrivateFile);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    // Made here, or found there: the one is given its mode, the other keeps what the user chose to allow.
+    int file = create ? open(name.constData(), flags | O_CREAT | O_EXCL, kPrivateFile) : -1;
+    const bool isMade = file >= 0;
+    if (!isMade && (!create || errno == EEXIST)) file = open(name.constData(), flags);
     if (file < 0) {
-        // A folder refuses to be made a file, and a socket to be opened at all.
-        flaw = errno == ELOOP                      ? FileFlaw{.kind = FileFlaw::Kind::Link, .path = path}
-               : errno == EISDIR || errno == ENXIO ? FileFlaw{.kind = FileFlaw::Kind::NotPlainFile, .path = path}
-                                                   : FileFlaw::OfError(errno, path);
+        // A socket refuses to be opened at all.
+        flaw = errno == ELOOP   ? FileFlaw{.kind = FileFlaw::Kind::Link, .path = path}
+               : errno == ENXIO ? FileFlaw{.kind = FileFlaw::Kind::NotPlainFile, .path = path}
+                                : FileFlaw::OfError(errno, path);
         return -1;
     }
     struct stat facts{};
@@ -217,7 +222,8 @@ int Folders::OpenPrivate(const QString& path, bool create, FileFlaw& flaw) {
         flaw = FileFlaw::OfError(errno, path);
     } else if (const std::optional<FileFlaw> found = Judge(facts, FileUse::PlainFile, path)) {
         flaw = *found;
-    } else if ((facts.st_mode & ALLPERMS) != kPrivateFile && fchmod(file, kPrivateFile) != 0) {
+    } else if (const mode_t mode = isMade ? kPrivateFile : facts.st_mode & ALLPERMS & ~kOthersBits;
+               mode != (facts.st_mode & ALLPERMS) && fchmod(file, mode) != 0) {
         flaw = FileFlaw::OfError(errno, path);
     } else {
         return file;

@@ -27,10 +27,11 @@ QString Cache();
 /// The read-only pages that ship with the program.
 QString StreamingAssets();
 
-/// Opens `path` for reading as a file that only the user can read and write, whatever the umask: a file that is
-/// missing is made when `create` says so. It is opened without following a link and without waiting on a pipe, and
-/// is refused unless it is a plain file of the user's own. The descriptor, to be closed by the caller, or -1 with the
-/// reason in `flaw`.
+/// Opens `path` for reading as a file that only the user can use. A file that is missing is made when `create` says
+/// so, for the user to read and write whatever the umask. One that is there loses what the group and others may do
+/// with it and keeps what the user may: one that the user has made read-only stays so. It is opened without
+/// following a link and without waiting on a pipe, and is refused unless it is a plain file of the user's own. The
+/// descriptor, to be closed by the caller, or -1 with the reason in `flaw`.
 [[nodiscard]] int OpenPrivate(const QString& path, bool create, FileFlaw& flaw);
 /// The same, for a file that is only to be made private. False when there is no such file at the end, or it can't be
 /// used.

@@ -21,6 +21,9 @@ bool Save();
 /// Whether the file can be kept: the data folder holds none yet, or a plain file of the user's own by that name, and
 /// the same for the lock file of its writes. Anything else is neither read nor written. False with the reason in
 /// `why`.
+///
+/// A file that the user has made read-only is the user's choice, and counts: it is read, and stays read-only and as
+/// it is. A change then holds until the program ends, and Save says false.
 [[nodiscard]] bool CanKeep(StartRefusal& why);
 
 }  // namespace Preferences

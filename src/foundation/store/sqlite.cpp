@@ -20,6 +20,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 /// A write is then cheap, and still survives the process being killed.
 constexpr char kJournalSetUp[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;";
+/// Takes the lock that a write needs, and writes nothing.
+constexpr char kWriteProbe[] = "BEGIN IMMEDIATE; ROLLBACK;";
 /// SQLite's own choice of when to fold the log back into the database.
 constexpr int kCheckpointPages = 1000;
 
@@ -134,6 +136,10 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
     // Where the file can't be written, SQLite opens it for reading only, and every write would then fail.
     if (code == SQLITE_OK && sqlite3_db_readonly(m_pDB, "main") == 1) code = SQLITE_READONLY;
+    // So would they where the file can be written but its log or index beside it can only be read.
+    if (code == SQLITE_OK && sqlite3_exec(m_pDB, kWriteProbe, nullptr, nullptr, nullptr) == SQLITE_READONLY) {
+        code = SQLITE_READONLY;
+    }
     if (code == SQLITE_OK) code = sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     struct stat facts{};
     if (code == SQLITE_OK && stat(QFile::encodeName(path).constData(), &facts) != 0) code = SQLITE_CANTOPEN;

@@ -155,6 +155,20 @@ TEST_F(SQLiteTest, TheStoreIsTheUsersAloneWhateverTheUmaskAndOneFileOnceClosed) 
     EXPECT_EQ(YProfile::GetString("Kept", ""), "still");
 }
 
+/// The log is folded back into the database every thousand pages or so, and then written again from its start: it
+/// does not grow with the writes of a long session.
+TEST_F(SQLiteTest, TheLogStaysAboutAThousandPagesOverManyWrites) {
+    // Each write is a transaction of its own, which adds a page of the table and one of its index to the log.
+    for (int i = 0; i < 3000; ++i) YProfile::SetString("Key" + QString::number(i), QString(100, 'v'));
+    const qint64 page = DB().Exec("PRAGMA page_size").value().value(0).value(0).toLongLong();
+    const qint64 frames = (QFileInfo(StorePath() + "-wal").size() - 32) / (page + 24);
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(frames, 1100);
+    DB().RestartDB();
+    EXPECT_EQ(YProfile::GetString("Key0", ""), QString(100, 'v'));
+    EXPECT_EQ(YProfile::GetString("Key2999", ""), QString(100, 'v'));
+}
+
 TEST_F(SQLiteTest, AFileThatIsNoDatabaseIsLeftAlone) {
     const QByteArray contents = QByteArray("not a database ").repeated(100);
     RunCommand("tee", {StorePath()}, contents);

@@ -1,4 +1,4 @@
-// The store on a damaged file, a planted one, and a full device.
+// The store on a damaged file, a planted one, one that can only be read, and a full device.
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include "foundation/store/sqlite.h"
 #include "foundation/store/transaction.h"
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 #include "support/small_device.h"
 
@@ -23,6 +24,11 @@ using Cause = StoreFault::Cause;
 SQLite& DB() { return SQLite::GetInstance(); }
 QString StorePath() { return Folders::Data() + "/Profile.db"; }
 QByteArray Name(const QString& path) { return QFile::encodeName(path); }
+
+int Mode(const QString& path) {
+    struct stat facts{};
+    return stat(Name(path).constData(), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
+}
 
 class StoreFaultsTest : public Rig {
 protected:
@@ -237,6 +243,48 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
     }
 }
 
+/// SQLite opens a database that it can only read without a word, and every write to it then fails: where the user has
+/// made the store read-only, or its log or index as a kill left them, it is refused at the start and left as it is.
+TEST_F(StoreFaultsTest, AStoreThatCanOnlyBeReadIsRefusedAndKeepsItsMode) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    AllowWarning("Failed to open DB: [SQLITE_READONLY]");
+    const QString played = user.Folder() + "/played";
+    const struct {
+        const char* file;
+        bool isKilled;
+    } cases[] = {{"Profile.db", false}, {"Profile.db", true}, {"Profile.db-wal", true}, {"Profile.db-shm", true}};
+    for (const auto& [file, isKilled] : cases) {
+        const QString folder = user.Folder() + '/' + file + (isKilled ? ".killed" : "");
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(Folders::UseData(played));
+        Play(3);
+        if (!isKilled) DB().CloseDB();
+        ASSERT_EQ(mkdir(Name(folder), 0700), 0);
+        for (const QString& name : QDir(played).entryList({"Profile.db*"}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(played + '/' + name, folder + '/' + name));
+        }
+        DB().CloseDB();
+        ASSERT_TRUE(Folders::UseData(folder));
+        ASSERT_EQ(chmod(Name(folder + '/' + file), 0400), 0);
+        // What the index beside a log holds, SQLite brings up to date from the log as it reads.
+        const auto kept = [] {
+            auto contents = Contents();
+            if (contents.contains("Profile.db-shm")) contents["Profile.db-shm"] = "(an index)";
+            return contents;
+        };
+        const auto before = kept();
+
+        DB().RestartDB();
+        EXPECT_FALSE(DB().IsOpen());
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoPermission);
+        EXPECT_EQ(DB().OpenFault()->file, StorePath());
+        EXPECT_EQ(kept(), before);
+        EXPECT_EQ(Mode(folder + '/' + file), 0400);
+    }
+}
+
 TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
     const QString played = Folders::Data();
     // Closed, the store is one file; a kill leaves it with its log, and such a store opens without a write.
@@ -297,6 +345,38 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
     DB().CloseDB();
     EXPECT_EQ(Integrity(), "ok");
     EXPECT_EQ(m_Refusals.size(), 1);
+}
+
+/// A full device makes SQLite roll the whole transaction back. The rest of the scope must not be kept bit by bit, not
+/// even once there is space again.
+TEST_F(StoreFaultsTest, NothingOfAScopeIsKeptOnceItWasRolledBackThoughSpaceIsFreedWithinIt) {
+    const QString small = Folders::Data() + "/small";
+    ASSERT_EQ(mkdir(Name(small), 0700), 0);
+    SmallDevice device(small, 400);
+    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+    ASSERT_TRUE(Folders::UseData(small));
+    Play(30);
+    device.Fill();
+
+    AllowWarning("SQLITE_FULL");
+    AllowWarning("database or disk is full");
+    AllowWarning("The transaction was rolled back");
+    const auto write = [](const QString& key) { YProfile::SetString(key, QString(300, 'y')); };
+    int rolledBackAt = 0;
+    {
+        const SQLTransaction together;
+        while (DB().IsInTransaction() && rolledBackAt < 100'000) write("Scope" + QString::number(rolledBackAt++));
+        ASSERT_FALSE(DB().IsInTransaction()) << "the device never filled";
+        device.Free();
+        for (int i = 0; i < 10; ++i) write("AfterSpace" + QString::number(i));
+    }
+    DB().RestartDB();
+    const auto kept = DB().Exec("SELECT count(*) FROM profile WHERE Name LIKE 'Scope%' OR Name LIKE 'AfterSpace%'");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->value(0).value(0).toInt(), 0) << "rolled back after " << rolledBackAt << " writes";
+    EXPECT_EQ(YProfile::GetString("Setting29", ""), QString(200, 'x'));
+    DB().CloseDB();
+    EXPECT_EQ(Integrity(), "ok");
 }
 
 TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
