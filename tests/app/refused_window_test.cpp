@@ -17,8 +17,8 @@ namespace {
 bool IsPale(QColor color) { return std::min({color.red(), color.green(), color.blue()}) > 190; }
 bool IsRed(QColor color) { return color.red() > color.green() + 60 && color.red() > color.blue() + 60; }
 
-/// A patch of the message's body, on a window of the canvas's size.
-constexpr QRect kMessageBody{420, 240, 40, 20};
+/// A patch of the message's body beside its text, on a window of the canvas's size.
+constexpr QRect kMessageBody{336, 300, 8, 60};
 
 /// The message's red OK button, below its text, which is as long as the reason.
 QPoint FindOK(const XServer& display) {
