@@ -57,6 +57,13 @@ protected:
         return contents;
     }
 
+    /// What the log says of writes that a full device refuses.
+    static void AllowFullDevice() {
+        AllowWarning("SQLITE_FULL");
+        AllowWarning("database or disk is full");
+        AllowWarning("The transaction was rolled back");
+    }
+
     static QString Integrity() { return RunCommand("sqlite3", {StorePath(), "PRAGMA integrity_check"}).trimmed(); }
 
     QList<StoreFault> m_Refusals;
@@ -327,9 +334,7 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
     Play(30);
     device.Fill();
 
-    AllowWarning("SQLITE_FULL");
-    AllowWarning("database or disk is full");
-    AllowWarning("The transaction was rolled back");
+    AllowFullDevice();
     for (int game = 0; game < 3; ++game) {
         const SQLTransaction together;
         for (int i = 0; i < 200; ++i) YProfile::SetString(QString("Game%1.%2").arg(game).arg(i), QString(300, 'y'));
@@ -358,9 +363,7 @@ TEST_F(StoreFaultsTest, NothingOfAScopeIsKeptOnceItWasRolledBackThoughSpaceIsFre
     Play(30);
     device.Fill();
 
-    AllowWarning("SQLITE_FULL");
-    AllowWarning("database or disk is full");
-    AllowWarning("The transaction was rolled back");
+    AllowFullDevice();
     const auto write = [](const QString& key) { YProfile::SetString(key, QString(300, 'y')); };
     int rolledBackAt = 0;
     {
