@@ -70,7 +70,8 @@ QString WayOut(const StartRefusal& refusal) {
         case Subject::ForeignListener: return Text("StartAdviceMoveAside", {refusal.flaw.path});
     }
     const QString command = refusal.flaw.WayOut();
-    return command.isEmpty() ? Text("StartAdviceDataDir") : Text("StartAdviceCommand", {command});
+    if (!command.isEmpty()) return Text("StartAdviceCommand", {command});
+    return Text(refusal.flaw.IsNoSpace() ? "StartAdviceFreeSpace" : "StartAdviceDataDir");
 }
 
 }  // namespace

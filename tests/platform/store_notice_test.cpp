@@ -125,6 +125,9 @@ const Case kCases[] = {
      "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own."},
     {{Subject::DataFolder, kData, {.kind = Kind::System, .path = kData, .error = EACCES, .isOwn = true}},
      "There is no permission to use " + kData + kCommand + "chmod u+w " + kData},
+    {{Subject::NewFolder, kData, FileFlaw::OfError(ENOSPC, kData)},
+     "No space is left on the device that holds " + kData +
+         ".\nFree some space, then start the game again, or start it with --data-dir and a folder elsewhere."},
     {{Subject::Lock, kData, {.kind = Kind::NotPlainFile, .path = kData + "/Instance.lock"}},
      kData + "/Instance.lock is not a plain file.\nRemove " + kData +
          "/Instance.lock or move it aside, then start the game again."},

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <optional>
 
 /// What is wrong with a file or folder that the program would use, as it was found. It is carried as this value
@@ -42,6 +43,9 @@ struct FileFlaw {
     bool isOwn = false;
 
     static FileFlaw OfError(int error, const QString& path);
+
+    /// The device that holds it is full, or the user's share of it.
+    bool IsNoSpace() const { return kind == Kind::System && (error == ENOSPC || error == EDQUOT); }
 
     /// In English, of `which`: "it", or a name such as "/home above it".
     QString InWords(const QString& which = "it") const;

@@ -9,7 +9,8 @@ constexpr char kElsewhere[] = "choose another folder with --data-dir";
 
 QString WithWayOut(const QString& line, const FileFlaw& flaw) {
     const QString command = flaw.WayOut();
-    return line + "; " + (command.isEmpty() ? QString(kElsewhere) : "use " + command + ", or " + kElsewhere);
+    if (!command.isEmpty()) return line + "; use " + command + ", or " + kElsewhere;
+    return line + "; " + (flaw.IsNoSpace() ? QString("free some space, or ") : QString()) + kElsewhere;
 }
 
 }  // namespace
