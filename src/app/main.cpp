@@ -50,6 +50,19 @@ DeepLinks::Claim HandOver(const QString& link, StartRefusal& why, int argc, char
     return DeepLinks::ClaimDataFolder(link, why);
 }
 
+void Say(const QString& text) { std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(text)); }
+
+/// Lays the file of --config over the packaged configuration. None when it can be, and there is none.
+std::optional<StartRefusal> ReadConfiguration(const Options& options) {
+    QString error, warning;
+    if (!options.configFile) return std::nullopt;
+    if (!Config::OverrideFromFile(*options.configFile, error, warning)) {
+        return StartRefusal{StartRefusal::Subject::Configuration, {}, {.path = *options.configFile}, error};
+    }
+    if (!warning.isEmpty()) Say(warning);
+    return std::nullopt;
+}
+
 /// Makes this process the one that runs on the data folder. None when it is; a link handed to the copy that is
 /// already running ends the start well, in `isHandedOver`.
 std::optional<StartRefusal> ClaimDataFolder(const Options& options, bool& isHandedOver, int argc, char** argv) {
@@ -71,8 +84,6 @@ bool MountAssets(int argc, char** argv) {
     return Assets::Mount();
 }
 
-void Say(const QString& text) { std::fprintf(stderr, "darkchess: %s\n", qUtf8Printable(text)); }
-
 int Fail(const QString& reason) {
     Say(reason);
     return EXIT_FAILURE;
@@ -87,12 +98,9 @@ int main(int argc, char** argv) {
 
     const Options options = ParseCommandLine(argc, argv);
     if (!MountAssets(argc, argv)) return Fail("darkchess.rcc is missing beside the program");
-    if (QString error, warning; options.configFile) {
-        if (!Config::OverrideFromFile(*options.configFile, error, warning)) return Fail(error);
-        if (!warning.isEmpty()) Say(warning);
-    }
     bool isHandedOver = false;
-    const std::optional<StartRefusal> refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
+    std::optional<StartRefusal> refusal = ReadConfiguration(options);
+    if (!refusal) refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
     if (isHandedOver) return EXIT_SUCCESS;
     if (refusal) {
         // Where there is a window to tell it in, it is told there too, for a player who sees no terminal. Nothing

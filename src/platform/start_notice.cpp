@@ -1,5 +1,7 @@
 #include "platform/start_notice.h"
 
+#include <QRegularExpression>
+
 #include <cerrno>
 
 #include "foundation/text/y_util_localization.h"
@@ -14,8 +16,15 @@ constexpr auto kTable = "UMOCommon";
 
 std::optional<StartRefusal> s_Refusal;
 
+/// A line of the message may not end at a slash or a hyphen, which would break a path or an option such as
+/// --data-dir in two; where a path is longer than a line, it still breaks where it must.
+QString Unbroken(QString text) {
+    static const QRegularExpression kBreakAfter("([/-])(?=\\S)");
+    return text.replace(kBreakAfter, QString("\\1") + QChar(0x2060));
+}
+
 QString Text(const char* key, const FormatArgs& args = {}) {
-    return YUtilLocalization::GetLocalizedString(kTable, key, args);
+    return Unbroken(YUtilLocalization::GetLocalizedString(kTable, key, args));
 }
 
 /// The flaw of a file or folder in a sentence of its own.
@@ -49,6 +58,7 @@ QString Reason(const StartRefusal& refusal) {
         case Subject::EmptyPath: return Text("StartWhyEmptyPath");
         case Subject::ForeignListener: return Text("StartWhyForeignListener", {refusal.flaw.path});
         case Subject::NoAnswer: return Text("StartWhyNoAnswer", {refusal.folder});
+        case Subject::Configuration: return Text("StartWhyConfiguration", {refusal.flaw.path});
         default: return Reason(refusal.flaw);
     }
 }
@@ -63,6 +73,7 @@ QString WayOut(const StartRefusal& refusal) {
         case Subject::NameNotUtf8:
         case Subject::EmptyPath: return Text("StartAdviceDataDir");
         case Subject::NoAnswer: return Text("StartAdviceWait");
+        case Subject::Configuration: return Text("StartAdviceConfiguration");
         case Subject::Locking: return Text("StartAdviceAgain");
         case Subject::Lock:
         case Subject::Settings:
@@ -81,5 +92,7 @@ void Global::RefuseStart(std::optional<StartRefusal> refusal) { s_Refusal = std:
 const std::optional<StartRefusal>& Global::StartRefused() { return s_Refusal; }
 
 Task<> Global::ShowStartRefused(Node* parent, const StartRefusal& refusal) {
-    return ShowMessage(parent, MakeLangKey(kTable, "StartRefused"), {Reason(refusal), WayOut(refusal)});
+    const bool isConfiguration = refusal.subject == Subject::Configuration;
+    return ShowMessage(parent, MakeLangKey(kTable, isConfiguration ? "StartRefusedConfiguration" : "StartRefused"),
+                       {Reason(refusal), WayOut(refusal)});
 }

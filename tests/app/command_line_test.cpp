@@ -33,12 +33,14 @@ Ending RunProgram(const QStringList& arguments, const QStringList& unset = {}, c
     return {game.exitStatus() == QProcess::NormalExit ? game.exitCode() : -1, game.readAllStandardError()};
 }
 
+/// Without a display; with one, the window says it too.
 TEST_F(CommandLineTest, ABadConfigurationFileGivesOneLineAndAFailure) {
     const QString path = Folders::Data() + "/deployment.json";
     for (const char* contents :
          {static_cast<const char*>(nullptr), "", "[1]", "{\"url_base\": ", "{\"url_base\": 1}"}) {
         if (QFile file(path); contents && file.open(QFile::WriteOnly)) file.write(contents);
-        const Ending run = RunProgram({"--config", path, "--data-dir", Folders::Data()});
+        const Ending run = RunProgram({"--config", path, "--data-dir", Folders::Data()},
+                                      {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         EXPECT_EQ(run.exitCode, EXIT_FAILURE);
         EXPECT_TRUE(run.said.count('\n') == 1 && run.said.startsWith("darkchess: ") && run.said.contains(path))
             << run.said.toStdString();

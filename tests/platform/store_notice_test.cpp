@@ -109,6 +109,7 @@ using Subject = StartRefusal::Subject;
 struct Case {
     StartRefusal refusal;
     QString says;
+    QString key = "StartRefused";
 };
 
 const QString kData = "/home/player/.local/share/darkchess";
@@ -131,6 +132,16 @@ const Case kCases[] = {
     {{Subject::Lock, kData, {.kind = Kind::NotPlainFile, .path = kData + "/Instance.lock"}},
      kData + "/Instance.lock is not a plain file.\nRemove " + kData +
          "/Instance.lock or move it aside, then start the game again."},
+    {{Subject::Configuration,
+      {},
+      {.path = "/etc/darkchess.json"},
+      "the configuration file /etc/darkchess.json is not JSON"},
+     "The game can't start, as its configuration can't be used.\nThe configuration file /etc/darkchess.json, given "
+     "with "
+     "--config, can't be read or is not what the game expects.\nCorrect the file, or start the game without --config. "
+     "The "
+     "terminal tells what is wrong in it.",
+     "StartRefusedConfiguration"},
     {{Subject::NoAnswer, kData, {}},
      "Another copy of the game runs on the data folder " + kData +
          ", and does not answer.\nClose the other copy, or wait until it ends, then start the game again."},
@@ -144,11 +155,14 @@ protected:
 TEST_P(StartNoticeTest, SaysWhyAndWhatToDoAndEndsTheProgramWhenClosed) {
     Global::RefuseStart(GetParam().refusal);
     Launch(Documents::Unread);
-    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StartRefused"); }));
-    EXPECT_EQ(FindLabel("UMOCommon:StartRefused")->Text(),
-              "The game can't start, as its data folder can't be used.\n" + GetParam().says);
+    const QString key = "UMOCommon:" + GetParam().key;
+    ASSERT_TRUE(Until([&] { return Shows(key); }));
+    const QString heading = "The game can't start, as its data folder can't be used.\n";
+    // Paths and options are kept whole on a line by a joiner after each slash and hyphen.
+    EXPECT_EQ(QString(FindLabel(key)->Text()).remove(QChar(0x2060)),
+              (GetParam().key == "StartRefused" ? heading : "") + GetParam().says);
     EXPECT_FALSE(HasQuit());
-    CloseMessage("UMOCommon:StartRefused");
+    CloseMessage(key);
     EXPECT_TRUE(HasQuit());
     Step(1);
     EXPECT_FALSE(Scene()->IsSceneStarted());

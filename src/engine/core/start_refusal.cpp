@@ -41,6 +41,7 @@ QString StartRefusal::Line() const {
             return QString("another user's program listens on %1 in the data folder %2").arg(name, data);
         case Subject::NoAnswer:
             return QString("another copy of the game runs on the data folder %1, and does not answer").arg(folder);
+        case Subject::Configuration: return detail;
     }
     return {};
 }

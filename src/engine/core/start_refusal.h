@@ -30,12 +30,16 @@ struct StartRefusal {
         ForeignListener,
         /// A copy runs on the folder and has not answered for a long while.
         NoAnswer,
+        /// The configuration file that was given (`flaw.path`) can't be used, for the reason in `detail`.
+        Configuration,
     };
 
     Subject subject = Subject::DataFolder;
     /// The data folder, as it was given.
     QString folder;
     FileFlaw flaw;
+    /// The reason in English, where it is no flaw of a file.
+    QString detail;
 
     /// In English, in one line, with what the user can do where there is something.
     QString Line() const;
