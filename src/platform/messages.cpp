@@ -1,5 +1,7 @@
 #include "platform/messages.h"
 
+#include <QRegularExpression>
+
 #include "foundation/popup/confirm_dialog.h"
 #include "foundation/popup/progress.h"
 #include "foundation/popup/toast.h"
@@ -39,6 +41,12 @@ Progress* Global::ShowProgress(Node* parent, bool isNoMask) {
         progress.Init();
         progress.IsNoMask = isNoMask;
     });
+}
+
+QString Global::KeepWhole(QString text) {
+    // A word joiner after each, which nothing shows.
+    static const QRegularExpression kBreakAfter("([/-])(?=\\S)");
+    return text.replace(kBreakAfter, QString("\\1") + QChar(0x2060));
 }
 
 QString Global::MakeLangKey(const QString& key) { return ExtensionsLocalization::kReferencePrefix.toString() + key; }

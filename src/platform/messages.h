@@ -22,6 +22,10 @@ void ShowToast(Node* parent, const QString& message, const FormatArgs& args, dou
 /// The caller dismisses the overlay. None when it could not be shown.
 Progress* ShowProgress(Node* parent, bool isNoMask);
 
+/// `text` with no line to end at a slash or a hyphen, which would break a path or an option such as --data-dir in
+/// two; where a path is longer than a line, it still breaks where it must.
+QString KeepWhole(QString text);
+
 /// A reference to an entry of a string table. No table means the default one.
 QString MakeLangKey(const QString& key);
 QString MakeLangKey(const QString& table, const QString& key);

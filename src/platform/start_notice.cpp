@@ -1,7 +1,5 @@
 #include "platform/start_notice.h"
 
-#include <QRegularExpression>
-
 #include <cerrno>
 
 #include "foundation/text/y_util_localization.h"
@@ -16,15 +14,8 @@ constexpr auto kTable = "UMOCommon";
 
 std::optional<StartRefusal> s_Refusal;
 
-/// A line of the message may not end at a slash or a hyphen, which would break a path or an option such as
-/// --data-dir in two; where a path is longer than a line, it still breaks where it must.
-QString Unbroken(QString text) {
-    static const QRegularExpression kBreakAfter("([/-])(?=\\S)");
-    return text.replace(kBreakAfter, QString("\\1") + QChar(0x2060));
-}
-
 QString Text(const char* key, const FormatArgs& args = {}) {
-    return Unbroken(YUtilLocalization::GetLocalizedString(kTable, key, args));
+    return Global::KeepWhole(YUtilLocalization::GetLocalizedString(kTable, key, args));
 }
 
 /// The flaw of a file or folder in a sentence of its own.

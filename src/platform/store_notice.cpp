@@ -40,7 +40,8 @@ QString Reason(const StoreFault& fault) {
 
 /// The message in the language in effect: what happened, why, the file, and what the player can do.
 Task<> Show(Node* parent, const StoreFault& fault, const char* what, const char* advice) {
-    const FormatArgs args{fault.file, Reason(fault), YUtilLocalization::GetLocalizedString(kTable, advice)};
+    const FormatArgs args{Global::KeepWhole(fault.file), Reason(fault),
+                          YUtilLocalization::GetLocalizedString(kTable, advice)};
     return Global::ShowMessage(parent, Global::MakeLangKey(kTable, what), args);
 }
 

@@ -25,7 +25,10 @@ protected:
         return loop.exec() != 0;
     }
 
-    static QString Message(const QString& key) { return FindLabel("UMOCommon:" + key)->Text(); }
+    /// The text as it reads: paths are kept whole on a line by a joiner after each slash and hyphen.
+    static QString Message(const QString& key) {
+        return QString(FindLabel("UMOCommon:" + key)->Text()).remove(QChar(0x2060));
+    }
 
     static int Rounds() {
         return UMO::GetInt("SingleWinRound") + UMO::GetInt("SingleLoseRound") + UMO::GetInt("SingleDrawRound");
@@ -158,9 +161,7 @@ TEST_P(StartNoticeTest, SaysWhyAndWhatToDoAndEndsTheProgramWhenClosed) {
     const QString key = "UMOCommon:" + GetParam().key;
     ASSERT_TRUE(Until([&] { return Shows(key); }));
     const QString heading = "The game can't start, as its data folder can't be used.\n";
-    // Paths and options are kept whole on a line by a joiner after each slash and hyphen.
-    EXPECT_EQ(QString(FindLabel(key)->Text()).remove(QChar(0x2060)),
-              (GetParam().key == "StartRefused" ? heading : "") + GetParam().says);
+    EXPECT_EQ(Message(GetParam().key), (GetParam().key == "StartRefused" ? heading : "") + GetParam().says);
     EXPECT_FALSE(HasQuit());
     CloseMessage(key);
     EXPECT_TRUE(HasQuit());
