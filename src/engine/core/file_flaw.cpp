@@ -43,10 +43,15 @@ constexpr uint16_t kMayWrite = 0x02;
 /// A user or group, other than the user's own, to whom the access list of `path` lets write, or nothing. Its mask
 /// is the group's part of the mode, so only a mode that lets the group write lets anyone write by the list.
 std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path) {
-    QByteArray list(1024, '\0');
-    const ssize_t size =
-        lgetxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.data(), list.size());
-    if (size < qsizetype(sizeof(uint32_t))) return std::nullopt;
+    constexpr char kAttribute[] = "system.posix_acl_access";
+    const QByteArray name = QFile::encodeName(path);
+    // None where the file system keeps no list, or the file has none but its mode.
+    const ssize_t length = lgetxattr(name.constData(), kAttribute, nullptr, 0);
+    if (length < qsizetype(sizeof(uint32_t))) return std::nullopt;
+    QByteArray list(length, '\0');
+    const ssize_t size = lgetxattr(name.constData(), kAttribute, list.data(), list.size());
+    // A list that can't be read, or changes as it is read, can't be trusted.
+    if (size < qsizetype(sizeof(uint32_t))) return FileFlaw::OfError(size < 0 ? errno : EIO, path);
     uint32_t version = 0;
     std::memcpy(&version, list.constData(), sizeof version);
     if (version != kAccessListVersion) return std::nullopt;
