@@ -57,11 +57,20 @@ protected:
         return contents;
     }
 
-    /// What the log says of writes that a full device refuses.
-    static void AllowFullDevice() {
+    /// A store with settings on a small device that is then filled to the last byte, and the warnings of the
+    /// writes that it refuses allowed. Where no device can be mounted, it says why, and nothing is played.
+    static std::unique_ptr<SmallDevice> PlayOnAFullDevice() {
+        const QString small = Folders::Data() + "/small";
+        EXPECT_EQ(mkdir(Name(small), 0700), 0);
+        auto device = std::make_unique<SmallDevice>(small, 400);
+        if (!device->IsMounted()) return device;
+        EXPECT_TRUE(Folders::UseData(small));
+        Play(30);
+        device->Fill();
         AllowWarning("SQLITE_FULL");
         AllowWarning("database or disk is full");
         AllowWarning("The transaction was rolled back");
+        return device;
     }
 
     static QString Integrity() { return RunCommand("sqlite3", {StorePath(), "PRAGMA integrity_check"}).trimmed(); }
@@ -326,15 +335,8 @@ TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
 }
 
 TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSpace) {
-    const QString small = Folders::Data() + "/small";
-    ASSERT_EQ(mkdir(Name(small), 0700), 0);
-    SmallDevice device(small, 400);
-    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
-    ASSERT_TRUE(Folders::UseData(small));
-    Play(30);
-    device.Fill();
-
-    AllowFullDevice();
+    const std::unique_ptr<SmallDevice> device = PlayOnAFullDevice();
+    if (!device->IsMounted()) GTEST_SKIP() << device->Why().toStdString();
     for (int game = 0; game < 3; ++game) {
         const SQLTransaction together;
         for (int i = 0; i < 200; ++i) YProfile::SetString(QString("Game%1.%2").arg(game).arg(i), QString(300, 'y'));
@@ -343,7 +345,7 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
     EXPECT_EQ(m_Refusals[0].cause, Cause::NoSpace);
     EXPECT_FALSE(YProfile::HasKey("Game0.0"));
 
-    device.Free();
+    device->Free();
     YProfile::SetString("Afterwards", "kept");
     EXPECT_EQ(YProfile::GetString("Afterwards", ""), "kept");
     EXPECT_EQ(YProfile::GetString("Setting29", ""), QString(200, 'x'));
@@ -355,22 +357,15 @@ TEST_F(StoreFaultsTest, AWriteToAFullDeviceIsToldAndTheNextOneWorksOnceThereIsSp
 /// A full device makes SQLite roll the whole transaction back. The rest of the scope must not be kept bit by bit, not
 /// even once there is space again.
 TEST_F(StoreFaultsTest, NothingOfAScopeIsKeptOnceItWasRolledBackThoughSpaceIsFreedWithinIt) {
-    const QString small = Folders::Data() + "/small";
-    ASSERT_EQ(mkdir(Name(small), 0700), 0);
-    SmallDevice device(small, 400);
-    if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
-    ASSERT_TRUE(Folders::UseData(small));
-    Play(30);
-    device.Fill();
-
-    AllowFullDevice();
+    const std::unique_ptr<SmallDevice> device = PlayOnAFullDevice();
+    if (!device->IsMounted()) GTEST_SKIP() << device->Why().toStdString();
     const auto write = [](const QString& key) { YProfile::SetString(key, QString(300, 'y')); };
     int rolledBackAt = 0;
     {
         const SQLTransaction together;
         while (DB().IsInTransaction() && rolledBackAt < 100'000) write("Scope" + QString::number(rolledBackAt++));
         ASSERT_FALSE(DB().IsInTransaction()) << "the device never filled";
-        device.Free();
+        device->Free();
         for (int i = 0; i < 10; ++i) write("AfterSpace" + QString::number(i));
     }
     DB().RestartDB();
