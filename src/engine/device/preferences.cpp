@@ -53,10 +53,12 @@ private:
     /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
     /// written through it.
     static QString UsablePath(const QString& path) {
-        const std::optional<StartRefusal> why = Folders::Data().isEmpty() ? std::nullopt : Refusal(path);
-        if (!Folders::Data().isEmpty() && !why) return path;
-        if (why) qWarning("Preferences are not kept: %s", qUtf8Printable(why->Line()));
         static const QTemporaryDir standIn;
+        // Where no data folder is in use, as when the start was refused, there is none to read or write.
+        if (Folders::Data().isEmpty()) return standIn.filePath("Preferences.ini");
+        const std::optional<StartRefusal> why = Refusal(path);
+        if (!why) return path;
+        qWarning("Preferences are not kept: %s", qUtf8Printable(why->Line()));
         return standIn.filePath("Preferences.ini");
     }
 

@@ -70,8 +70,9 @@ QString StoreFault::Reason() const {
         case Cause::Damaged: return "the file is damaged or is not a store of this game";
         case Cause::NoPermission: return "there is no permission to use the file";
         case Cause::Moved: return "the file has been moved or removed since it was opened";
-        case Cause::SymbolicLink: return "it is a symbolic link";
-        case Cause::NotPlainFile: return "it is not a plain file";
+        // In the words of the data folder's own check, without the owner's name, which the fault does not keep.
+        case Cause::SymbolicLink: return FileFlaw{.kind = FileFlaw::Kind::Link}.InWords();
+        case Cause::NotPlainFile: return FileFlaw{.kind = FileFlaw::Kind::NotPlainFile}.InWords();
         case Cause::OtherUsers: return "it belongs to another user";
         case Cause::PathTooLong:
             return QString("the data folder's path is longer than the store allows (%1 bytes)").arg(detail);
