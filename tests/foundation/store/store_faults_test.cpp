@@ -149,6 +149,10 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
         Play();
         DB().CloseDB();
         damage(StorePath());
+        // A mode that the group may read is given back as it was found too.
+        if (struct stat facts{}; lstat(Name(StorePath()), &facts) == 0 && S_ISREG(facts.st_mode)) {
+            ASSERT_EQ(chmod(Name(StorePath()), 0640), 0);
+        }
         const auto before = Contents();
 
         DB().RestartDB();
