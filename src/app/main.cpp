@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     }
     // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
     const std::optional<StoreFault> fault = SQLite::GetInstance().OpenFault();
-    if (fault && !refusal) Say("can't open the store " + fault->file + ": " + fault->Reason());
+    if (fault && !refusal) Say(fault->Line());
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 

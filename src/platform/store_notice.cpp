@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "engine/core/wait.h"
+#include "engine/device/preferences.h"
 #include "engine/scene/navigator.h"
 #include "foundation/store/sqlite.h"
 #include "foundation/text/y_util_localization.h"
@@ -21,15 +22,11 @@ struct CauseText {
     const char* key;
 };
 constexpr CauseText kReasons[] = {
-    {Cause::NoSpace, "StoreWhyNoSpace"},
-    {Cause::Damaged, "StoreWhyDamaged"},
-    {Cause::NoPermission, "StoreWhyPermission"},
-    {Cause::SymbolicLink, "StoreWhyLink"},
-    {Cause::NotPlainFile, "StoreWhyNotPlain"},
-    {Cause::OtherUsers, "StoreWhyOtherUser"},
-    {Cause::Moved, "StoreWhyMoved"},
-    {Cause::PathTooLong, "StoreWhyPathTooLong"},
-    {Cause::NoFolder, "StoreWhyNoFolder"},
+    {Cause::NoSpace, "StoreWhyNoSpace"},         {Cause::Damaged, "StoreWhyDamaged"},
+    {Cause::NoPermission, "StoreWhyPermission"}, {Cause::ReadOnly, "StoreWhyReadOnly"},
+    {Cause::SymbolicLink, "StoreWhyLink"},       {Cause::NotPlainFile, "StoreWhyNotPlain"},
+    {Cause::OtherUsers, "StoreWhyOtherUser"},    {Cause::Moved, "StoreWhyMoved"},
+    {Cause::PathTooLong, "StoreWhyPathTooLong"}, {Cause::NoFolder, "StoreWhyNoFolder"},
     {Cause::System, "StoreWhySystem"},
 };
 
@@ -38,15 +35,32 @@ QString Reason(const StoreFault& fault) {
     return YUtilLocalization::GetLocalizedString(kTable, key, {fault.detail});
 }
 
-/// The message in the language in effect: what happened, why, the file, and what the player can do.
-Task<> Show(Node* parent, const StoreFault& fault, const char* what, const char* advice) {
-    const FormatArgs args{Global::KeepWhole(fault.file), Reason(fault),
-                          YUtilLocalization::GetLocalizedString(kTable, advice)};
-    return Global::ShowMessage(parent, Global::MakeLangKey(kTable, what), args);
+QString Text(const char* key, const FormatArgs& args = {}) {
+    return YUtilLocalization::GetLocalizedString(kTable, key, args);
 }
 
-/// The refusal that is still to be told, and whether a message for it is on its way.
+/// The message in the language in effect: what happened, why, the file, and what the player can do.
+Task<> Show(Node* parent, const StoreFault& fault, const char* what, const QString& advice) {
+    return Global::ShowMessage(parent, Global::MakeLangKey(kTable, what),
+                               {Global::KeepWhole(fault.file), Reason(fault), advice});
+}
+
+/// What the player can do about a store that can't be opened, in the words of the way out that the fault gives.
+QString AdviceUnopened(const StoreFault& fault) {
+    using Step = StoreFault::WayOut::Step;
+    const StoreFault::WayOut wayOut = fault.Remedy();
+    switch (wayOut.step) {
+        case Step::FreeSpace: return Text("StoreAdviceFreeSpace");
+        case Step::RunCommand: return Text("StoreAdviceCommand", {Global::KeepWhole(wayOut.command)});
+        case Step::SeeToTheFile: break;
+    }
+    return Text("StoreAdviceKept");
+}
+
+/// The refusal that is still to be told, the settings' file where a change to them can't be kept and that is still to
+/// be told, and whether a message for them is on its way.
 std::optional<StoreFault> s_Untold;
+std::optional<QString> s_UntoldSettings;
 bool s_isTelling = false;
 
 bool CanHoldAMessage() { return !Navigator::Instance().IsChanging() && Global::FindTopRoot(); }
@@ -61,12 +75,19 @@ void TellLater() {
 
 Task<> TellUntold() {
     // The scene may go before the player has closed the message: the next one shows it again.
-    const auto again = qScopeGuard([] { s_Untold ? TellLater() : void(s_isTelling = false); });
+    const auto again = qScopeGuard([] { s_Untold || s_UntoldSettings ? TellLater() : void(s_isTelling = false); });
+    while (s_UntoldSettings) {
+        co_await WaitUntil(CanHoldAMessage);
+        const StoreFault fault{Cause::ReadOnly, *s_UntoldSettings, {}};
+        co_await Show(nullptr, fault, "SettingsNotKept",
+                      Text("SettingsAdviceCommand", {Global::KeepWhole(fault.Remedy().command)}));
+        s_UntoldSettings.reset();
+    }
     while (s_Untold) {
         co_await WaitUntil(CanHoldAMessage);
         const StoreFault fault = *s_Untold;
-        const bool isSpace = fault.cause == Cause::NoSpace;
-        co_await Show(nullptr, fault, "StoreWriteFailed", isSpace ? "StoreAdviceSaveLater" : "StoreAdviceGoOn");
+        const bool isSpace = fault.Remedy().step == StoreFault::WayOut::Step::FreeSpace;
+        co_await Show(nullptr, fault, "StoreWriteFailed", Text(isSpace ? "StoreAdviceSaveLater" : "StoreAdviceGoOn"));
         if (s_Untold == fault) s_Untold.reset();
     }
 }
@@ -74,13 +95,16 @@ Task<> TellUntold() {
 }  // namespace
 
 Task<> Global::ShowStoreUnopened(Node* parent, const StoreFault& fault) {
-    return Show(parent, fault, "StoreOpenFailed",
-                fault.cause == Cause::NoSpace ? "StoreAdviceFreeSpace" : "StoreAdviceKept");
+    return Show(parent, fault, "StoreOpenFailed", AdviceUnopened(fault));
 }
 
 void Global::WatchStore() {
     SQLite::GetInstance().RefusedWrites([](const StoreFault& fault) {
         s_Untold = fault;
+        if (!s_isTelling) TellLater();
+    });
+    Preferences::RefusedChanges([](const QString& file) {
+        s_UntoldSettings = file;
         if (!s_isTelling) TellLater();
     });
 }

@@ -12,7 +12,7 @@ namespace Global {
 Task<> ShowStoreUnopened(Node* parent, const StoreFault& fault);
 /// From now on, a write that the store refuses is told in a message on whatever scene is shown, once for each time
 /// the store tells it (see SQLite::RefusedWrites). A message that goes with its scene before it was closed is shown
-/// again on the next.
+/// again on the next. A change of settings that can't be kept is told likewise, once.
 void WatchStore();
 
 }  // namespace Global

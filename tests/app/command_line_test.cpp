@@ -109,16 +109,10 @@ TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
     EXPECT_EQ(RunCommand("cat", {store}), damaged);
 }
 
-/// A user who makes the files of the data folder read-only gets them back so: the lock still serves and the settings
-/// are still read, but a store that can't be written is refused rather than played on.
-TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefused) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    const QString program = QCoreApplication::applicationDirPath() + "/darkchess";
-    if (access(qPrintable(program), X_OK) != 0 || access(qPrintable(program + ".rcc"), R_OK) != 0) {
-        GTEST_SKIP() << "The plain user can't run " << program.toStdString();
-    }
-    const QString folder = user.Folder() + "/data";
+/// A user who makes the files of the data folder read-only gets them back so, whoever runs the program: the lock still
+/// serves and the settings are still read, but a store that can't be written is refused rather than played on, with
+/// the command that puts it right.
+void ExpectFilesMadeReadOnlyKept(const QString& folder, const QProcessEnvironment& environment = {}) {
     ASSERT_TRUE(Folders::UseData(folder));
     SQLite::GetInstance().RestartDB();
     YProfile::SetString("Played", "once");
@@ -131,13 +125,10 @@ TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefus
         ASSERT_EQ(chmod(qPrintable(folder + '/' + file), 0400), 0);
         before[file] = RunCommand("cat", {folder + '/' + file});
     }
-    // Its own home, as the test's may be closed to it.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", user.Folder());
-    environment.insert("XDG_RUNTIME_DIR", user.Folder());
 
-    EXPECT_EQ(SaidAboutTheStore(folder, environment), "darkchess: can't open the store " + QFile::encodeName(folder) +
-                                                          "/Profile.db: there is no permission to use the file\n");
+    const QByteArray store = QFile::encodeName(folder) + "/Profile.db";
+    EXPECT_EQ(SaidAboutTheStore(folder, environment),
+              "darkchess: can't open the store " + store + ": it can't be written; use chmod u+w " + store + "\n");
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         struct stat facts{};
@@ -146,6 +137,25 @@ TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefus
         EXPECT_EQ(RunCommand("cat", {folder + '/' + file}), before[file]);
     }
     EXPECT_EQ(QDir(folder).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden), QStringList{"Profile.db"});
+}
+
+TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForTheSuperuser) {
+    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+    ExpectFilesMadeReadOnlyKept(Folders::Data() + "/data");
+}
+
+TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForAPlainUser) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    const QString program = QCoreApplication::applicationDirPath() + "/darkchess";
+    if (access(qPrintable(program), X_OK) != 0 || access(qPrintable(program + ".rcc"), R_OK) != 0) {
+        GTEST_SKIP() << "The plain user can't run " << program.toStdString();
+    }
+    // Its own home, as the test's may be closed to it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", user.Folder());
+    environment.insert("XDG_RUNTIME_DIR", user.Folder());
+    ExpectFilesMadeReadOnlyKept(user.Folder() + "/data", environment);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -10,6 +11,12 @@
 #include "support/rig.h"
 
 namespace {
+
+/// The mode bits, which the superuser's own rights leave out.
+int Mode(const QString& path) {
+    struct stat facts{};
+    return stat(qPrintable(path), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
+}
 
 using DeviceTest = Rig;
 using testing::HasSubstr;
@@ -69,27 +76,49 @@ TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOf
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), elsewhere);
 }
 
-/// Settings that the user has made read-only are theirs to keep so: they are read, a change holds for the run, and
-/// the file stays as it was, only no longer open to others.
-TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySo) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    ASSERT_TRUE(Folders::UseData(user.Folder()));
+/// Settings that the user has made read-only are theirs to keep so, for the superuser too, who could write them all the
+/// same: they are read, a change holds for the run and is told once, and the file stays byte for byte as it was, only
+/// no longer open to others.
+void ExpectReadOnlyPreferencesKept(const QString& folder) {
+    ASSERT_TRUE(Folders::UseData(folder));
     const QString file = Folders::Data() + "/Preferences.ini";
-    const QByteArray chosen = "[General]\nCode=chosen\n";
+    const QByteArray chosen = "[General]\nCode=chosen\nOptOut=1\n";
     RunCommand("tee", {file}, chosen);
     ASSERT_EQ(chmod(qPrintable(file), 0444), 0);
+    QStringList told;
+    Preferences::RefusedChanges([&](const QString& path) { told += path; });
 
     StartRefusal why;
     EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
     EXPECT_EQ(Preferences::GetString("Code"), "chosen");
+    // The same again is no change.
+    Preferences::SetInt("OptOut", 1);
+    Preferences::SetString("Code", "chosen");
+    EXPECT_EQ(told, QStringList());
+    Rig::AllowWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w " +
+                      file);
     Preferences::SetString("Code", "changed");
-    EXPECT_EQ(Preferences::GetString("Code"), "changed");
-    AllowWarning("Can't write " + file);
+    Preferences::SetInt("OptOut", 0);
+    Preferences::DeleteKey("Code");
+    EXPECT_EQ(Preferences::GetInt("OptOut", 5), 0);
+    EXPECT_EQ(told, QStringList{file});
+    Rig::AllowWarning("Can't write " + file);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(RunCommand("cat", {file}), chosen);
-    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFile::ReadUser);
+    EXPECT_EQ(Mode(file), 0400);
     EXPECT_EQ(QDir(Folders::Data()).entryList(QDir::Files | QDir::Hidden), QStringList{"Preferences.ini"});
+    Preferences::RefusedChanges({});
+}
+
+TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForTheSuperuser) {
+    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+    ExpectReadOnlyPreferencesKept(Folders::Data() + "/root");
+}
+
+TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForAPlainUser) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    ExpectReadOnlyPreferencesKept(user.Folder());
 }
 
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {

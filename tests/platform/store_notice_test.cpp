@@ -1,5 +1,7 @@
 // What the player is told when the store fails, or the start is refused.
 
+#include <sys/stat.h>
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -8,10 +10,17 @@
 #include "platform/scene_switch.h"
 #include "platform/settings.h"
 #include "platform/start_notice.h"
+#include "services/consent/google_ump_manager.h"
 #include "support/command.h"
 #include "support/table_rig.h"
 
 namespace {
+
+/// The mode bits, which the superuser's own rights leave out.
+int Mode(const QString& path) {
+    struct stat facts{};
+    return stat(qPrintable(path), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
+}
 
 QString StorePath() { return Folders::Data() + "/Profile.db"; }
 
@@ -60,6 +69,54 @@ TEST_F(StoreNoticeTest, AStoreThatCanNotBeOpenedEndsTheStartWithAMessageAndNoFir
     EXPECT_FALSE(Shows("Alert:TermsPrivacy"));
     EXPECT_EQ(RunCommand("cat", {StorePath()}), damaged);
     EXPECT_TRUE(LogLines().filter("[YLib]").isEmpty()) << LogLines().join('\n').toStdString();
+}
+
+/// The file that can only be read is named, the log here, with the command that makes it writable.
+TEST_F(StoreNoticeTest, AStoreFileThatCanOnlyBeReadIsToldWithTheCommandThatPutsItRight) {
+    const QString log = StorePath() + "-wal";
+    RunCommand("tee", {StorePath()}, "");
+    RunCommand("tee", {log}, "");
+    ASSERT_EQ(chmod(qPrintable(log), 0400), 0);
+    Launch(Documents::Unread);
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StoreOpenFailed"); }));
+    SavePicture("StoreReadOnly");
+    EXPECT_EQ(Message("StoreOpenFailed"),
+              "The game can't start, as its data can't be opened.\n"
+              "The file can't be written.\n" +
+                  log +
+                  "\nThe file has been left exactly as it is. Make it writable with this command, then start the game "
+                  "again:\nchmod u+w " +
+                  log);
+    CloseMessage("UMOCommon:StoreOpenFailed");
+    EXPECT_TRUE(HasQuit());
+    EXPECT_EQ(Mode(log), 0400);
+}
+
+/// A choice made in the game, such as the consent's, lasts only the run where the settings can only be read.
+TEST_F(StoreNoticeTest, AChangeOfSettingsThatCanNotBeKeptIsToldOnce) {
+    const QString file = Folders::Data() + "/Preferences.ini";
+    const QByteArray chosen = "[General]\nCCPA_OptOut=0\n";
+    RunCommand("tee", {file}, chosen);
+    ASSERT_EQ(chmod(qPrintable(file), 0400), 0);
+    AllowWarning("Preferences.ini can only be read");
+    AllowWarning("Can't write " + file);
+    Boot();
+    GoogleUMPManager::SetCCPAOptOut(true);
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:SettingsNotKept"); }));
+    EXPECT_EQ(Message("SettingsNotKept"),
+              "Your settings can't be saved: a change lasts only until the game ends.\n"
+              "The file can't be written.\n" +
+                  file +
+                  "\nTo keep your changes from the next start on, make the file writable with this command:\n"
+                  "chmod u+w " +
+                  file);
+    CloseMessage("UMOCommon:SettingsNotKept");
+    EXPECT_TRUE(GoogleUMPManager::IsCCPAOptOut());
+    GoogleUMPManager::SetCCPAOptOut(false);
+    GoogleUMPManager::SetCCPAOptOut(true);
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:SettingsNotKept"));
+    EXPECT_EQ(RunCommand("cat", {file}), chosen);
 }
 
 TEST_F(StoreNoticeTest, AGameThatCanNotBeKeptIsToldOnceWhileTheCauseLasts) {

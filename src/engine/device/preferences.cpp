@@ -1,10 +1,13 @@
 #include "engine/device/preferences.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <utility>
 
 #include "engine/core/folders.h"
 #include "engine/engine.h"
@@ -25,13 +28,21 @@ std::optional<StartRefusal> Refusal(const QString& path) {
     return std::nullopt;
 }
 
+/// The user's file, or the file of this run that stands in for it.
+struct Where {
+    QString file;
+    /// The user's file, where it can only be read and `file` was given what it holds.
+    QString readOnly;
+};
+
+std::function<void(const QString&)> s_OnRefusal;
+
 /// The file keeps the mode that it is made with. Each write also makes a lock file beside it for a moment, with the
 /// mode that the umask leaves, so writes are made under a umask that keeps that one private too. Another thread that
 /// makes a file in that moment only makes it more private.
 class PrivateSettings : public QSettings {
 public:
-    explicit PrivateSettings(const QString& path)
-        : QSettings(UsablePath(path), QSettings::IniFormat, &Engine::Instance()), isKept(fileName() == path) {}
+    explicit PrivateSettings(const QString& path) : PrivateSettings(path, Locate(path)) {}
     ~PrivateSettings() override { Sync(); }
 
     void Sync() {
@@ -39,8 +50,17 @@ public:
         sync();
     }
 
+    /// A change has been made to what is read; where it can't be kept, that is told the first time.
+    void Changed() {
+        if (readOnly.isEmpty() || std::exchange(isToldReadOnly, true)) return;
+        qWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w %s",
+                 qUtf8Printable(readOnly));
+        if (s_OnRefusal) s_OnRefusal(readOnly);
+    }
+
     /// Whether the changes reach the data folder.
     const bool isKept;
+    const QString readOnly;
 
 protected:
     /// Where the changes of the last moments are written.
@@ -50,16 +70,35 @@ protected:
     }
 
 private:
+    PrivateSettings(const QString& path, const Where& where)
+        : QSettings(where.file, QSettings::IniFormat, &Engine::Instance()),
+          isKept(where.file == path),
+          readOnly(where.readOnly) {}
+
     /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
-    /// written through it.
-    static QString UsablePath(const QString& path) {
+    /// written through it. Where the user has made it read-only, the stand-in is given what it holds: the superuser
+    /// could write it all the same.
+    static Where Locate(const QString& path) {
         static const QTemporaryDir standIn;
+        const QString elsewhere = standIn.filePath("Preferences.ini");
         // Where no data folder is in use, as when the start was refused, there is none to read or write.
-        if (Folders::Data().isEmpty()) return standIn.filePath("Preferences.ini");
-        const std::optional<StartRefusal> why = Refusal(path);
-        if (!why) return path;
-        qWarning("Preferences are not kept: %s", qUtf8Printable(why->Line()));
-        return standIn.filePath("Preferences.ini");
+        if (Folders::Data().isEmpty()) return {elsewhere, {}};
+        if (const std::optional<StartRefusal> why = Refusal(path)) {
+            qWarning("Preferences are not kept: %s", qUtf8Printable(why->Line()));
+            return {elsewhere, {}};
+        }
+        FileFlaw flaw;
+        const int file = Folders::OpenPrivate(path, false, flaw);
+        struct stat facts{};
+        if (file < 0 || fstat(file, &facts) != 0 || (facts.st_mode & S_IWUSR) != 0) {
+            if (file >= 0) close(file);
+            return {path, {}};
+        }
+        QFile original, copy(elsewhere);
+        const bool isCopied = original.open(file, QFile::ReadOnly, QFile::AutoCloseHandle) &&
+                              copy.open(QFile::WriteOnly | QFile::Truncate) && copy.write(original.readAll()) >= 0;
+        if (!isCopied) qWarning("Preferences are not read: %s can't be copied", qUtf8Printable(path));
+        return {elsewhere, path};
     }
 
     struct PrivateMask {
@@ -69,6 +108,8 @@ private:
         ~PrivateMask() { umask(before); }
         mode_t before;
     };
+
+    bool isToldReadOnly = false;
 };
 
 QString Path() { return Folders::Data() + "/Preferences.ini"; }
@@ -77,6 +118,15 @@ PrivateSettings& File() {
     static QPointer<PrivateSettings> file;
     if (!file) file = new PrivateSettings(Path());
     return *file;
+}
+
+/// Sets the key to `value`, or removes it where there is none.
+void Change(const QString& key, const std::optional<QVariant>& value) {
+    PrivateSettings& file = File();
+    const bool isChange =
+        value ? !file.contains(key) || file.value(key).toString() != value->toString() : file.contains(key);
+    value ? file.setValue(key, *value) : file.remove(key);
+    if (isChange) file.Changed();
 }
 
 }  // namespace
@@ -97,15 +147,18 @@ int Preferences::GetInt(const QString& key, int def) {
 
 QString Preferences::GetString(const QString& key, const QString& def) { return File().value(key, def).toString(); }
 
-void Preferences::SetInt(const QString& key, int value) { File().setValue(key, value); }
+void Preferences::SetInt(const QString& key, int value) { Change(key, value); }
 
-void Preferences::SetString(const QString& key, const QString& value) { File().setValue(key, value); }
+void Preferences::SetString(const QString& key, const QString& value) { Change(key, value); }
 
-void Preferences::DeleteKey(const QString& key) { File().remove(key); }
+void Preferences::DeleteKey(const QString& key) { Change(key, std::nullopt); }
+
+void Preferences::RefusedChanges(std::function<void(const QString&)> handler) { s_OnRefusal = std::move(handler); }
 
 bool Preferences::Save() {
     File().Sync();
     const bool isSaved = File().isKept && File().status() != QSettings::AccessError;
-    if (!isSaved) qWarning("Can't write %s", qUtf8Printable(File().fileName()));
+    const QString name = File().readOnly.isEmpty() ? File().fileName() : File().readOnly;
+    if (!isSaved) qWarning("Can't write %s", qUtf8Printable(name));
     return isSaved;
 }

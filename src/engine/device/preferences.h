@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "engine/core/start_refusal.h"
 
 /// A small key-value file in the data folder, apart from the database. Changes reach the disk soon by themselves.
@@ -22,8 +24,12 @@ bool Save();
 /// the same for the lock file of its writes. Anything else is neither read nor written. False with the reason in
 /// `why`.
 ///
-/// A file that the user has made read-only is the user's choice, and counts: it is read, and stays read-only and as
-/// it is. A change then holds until the program ends, and Save says false.
+/// A file that the user has made read-only is the user's choice, and counts, whoever runs the program: it is read,
+/// and never written. A change then holds until the program ends, and Save says false.
 [[nodiscard]] bool CanKeep(StartRefusal& why);
+
+/// From now on, the first change of a run that can't be kept, as the file can only be read, is told to `handler` with
+/// the file's path.
+void RefusedChanges(std::function<void(const QString& file)> handler);
 
 }  // namespace Preferences

@@ -1,5 +1,6 @@
 #include "foundation/store/sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/folders.h"
@@ -59,19 +61,43 @@ int CheckOwnTables(sqlite3* db) {
 /// Less room than this on the device, and not even the end of one game can be kept.
 constexpr qint64 kLeastRoomBytes = 64 * 1024;
 
-/// Whether the device that holds `path` has room for a few writes. Without it a start would go on into pages whose
+/// Whether the device that holds `folder` has room for a few writes. Without it a start would go on into pages whose
 /// answers are lost, one after the other. Where the system can't tell, the writes will.
-bool HasRoom(const QString& path) {
+bool HasRoom(const QString& folder) {
     struct statvfs facts{};
-    if (statvfs(QFile::encodeName(path).constData(), &facts) != 0) return true;
+    if (statvfs(QFile::encodeName(folder).constData(), &facts) != 0) return true;
     // The superuser may also use the blocks that are kept back for it.
     const fsblkcnt_t blocks = geteuid() == 0 ? facts.f_bfree : facts.f_bavail;
     return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes;
 }
 
-bool Exists(const QString& path) {
+/// The mode of each file of the store that is there, as it was found.
+using Modes = QList<std::pair<QString, mode_t>>;
+
+/// Why the file of the store at `path` can't be used, or nothing, with its mode added to `found` where it is there.
+/// It is judged by what stands there and by its mode alone, before anything is opened: the superuser may write in any
+/// file, but one that its owner has made read-only stays so for everyone.
+std::optional<StoreFault> Check(const QString& path, Modes& found) {
     struct stat facts{};
-    return lstat(QFile::encodeName(path).constData(), &facts) == 0 || errno != ENOENT;
+    if (lstat(QFile::encodeName(path).constData(), &facts) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return StoreFault::FromFlaw(FileFlaw::OfError(errno, path));
+    }
+    if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return StoreFault::FromFlaw(*flaw);
+    if ((facts.st_mode & S_IWUSR) == 0) return StoreFault{StoreFault::Cause::ReadOnly, path, {}};
+    found += {path, facts.st_mode & ALLPERMS};
+    return std::nullopt;
+}
+
+/// Gives the files back the modes that they were found with.
+void Restore(const Modes& modes) {
+    for (const auto& [path, mode] : modes) {
+        const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (file < 0) continue;
+        struct stat facts{};
+        if (fstat(file, &facts) == 0 && (facts.st_mode & ALLPERMS) != mode) fchmod(file, mode);
+        close(file);
+    }
 }
 
 }  // namespace
@@ -99,27 +125,40 @@ std::optional<StoreFault> SQLite::Open() {
         QFile::encodeName(Folders::Data()).size() > room) {
         return StoreFault{StoreFault::Cause::PathTooLong, Path(), QString::number(room)};
     }
-    // SQLite opens the files beside the database as they are, and gives them the database's mode when it makes them.
-    // A journal left by another program would even be played back into the database.
     const QString path = Path();
-    for (const QString& file : {path, path + "-wal", path + "-shm", path + "-journal"}) {
-        const bool isDatabase = file == path;
-        if (!isDatabase && !Exists(file)) continue;
-        if (FileFlaw flaw; !Folders::MakePrivate(file, isDatabase, flaw)) return StoreFault::FromFlaw(flaw);
+    const QStringList files{path, path + "-wal", path + "-shm", path + "-journal"};
+    // Every file is judged before any is opened or made, so that a store that is refused is left exactly as it was.
+    Modes found;
+    for (const QString& file : files) {
+        if (std::optional<StoreFault> fault = Check(file, found)) return fault;
     }
     // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
-    if (!HasRoom(path)) {
+    if (!HasRoom(Folders::Data())) {
         m_iOpenCode = SQLITE_FULL;
         return StoreFault{StoreFault::Cause::NoSpace, path, {}};
     }
-    const bool hadLog = Exists(path + "-wal");
-    const bool hadIndex = Exists(path + "-shm");
-    std::optional<StoreFault> fault = Connect(path);
+    const auto isFound = [&](const QString& file) {
+        return std::ranges::find(found, file, &Modes::value_type::first) != found.end();
+    };
+    const bool hadStore = isFound(path), hadLog = isFound(path + "-wal"), hadIndex = isFound(path + "-shm");
+    // Each file there loses what the group and others may do with it, and the database is made where there is none:
+    // SQLite gives the files that it makes beside it the database's mode.
+    std::optional<StoreFault> fault;
+    for (const QString& file : files) {
+        const bool isDatabase = file == path;
+        if (FileFlaw flaw; (isDatabase || isFound(file)) && !Folders::MakePrivate(file, isDatabase, flaw)) {
+            fault = StoreFault::FromFlaw(flaw);
+            break;
+        }
+    }
+    if (!fault) fault = Connect(path);
     if (fault) {
         CloseDB();
-        // A refused store is left as it was found. The attempt wrote nothing into the log that it made.
+        // A refused store is left as it was found. The attempt wrote nothing into the files that it made.
+        if (!hadStore) unlink(QFile::encodeName(path).constData());
         if (!hadLog) unlink(QFile::encodeName(path + "-wal").constData());
         if (!hadIndex) unlink(QFile::encodeName(path + "-shm").constData());
+        Restore(found);
     }
     return fault;
 }

@@ -17,10 +17,11 @@ struct sqlite3;
 /// answered, never thrown. The connection is closed when the program ends normally, which leaves the database as a
 /// single file.
 ///
-/// A file that can't be opened (damaged, not a plain file of the user's own, on a full device, or one that the user
-/// can only read, or whose log or index the user can only read) is left as it is, and there is then no connection;
-/// OpenFault says why. A write that the file or its device refuses is told to the
-/// handler of RefusedWrites once while that cause lasts: until a write is kept again, or the cause changes.
+/// A store that can't be opened (damaged, not a plain file of the user's own, on a full device, or one whose file, log,
+/// index or journal its owner has made read-only, which counts for the superuser too) is left exactly as it is, with
+/// nothing made beside it, and there is then no connection; OpenFault says why. A write that the file or its device
+/// refuses is told to the handler of RefusedWrites once while that cause lasts: until a write is kept again, or the
+/// cause changes.
 class SQLite {
 public:
     /// Each entry is an int, a float, a QString, a QByteArray, or invalid for NULL.

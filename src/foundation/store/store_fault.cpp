@@ -69,6 +69,7 @@ QString StoreFault::Reason() const {
         case Cause::NoSpace: return "no space is left on the device";
         case Cause::Damaged: return "the file is damaged or is not a store of this game";
         case Cause::NoPermission: return "there is no permission to use the file";
+        case Cause::ReadOnly: return "it can't be written";
         case Cause::Moved: return "the file has been moved or removed since it was opened";
         // In the words of the data folder's own check, without the owner's name, which the fault does not keep.
         case Cause::SymbolicLink: return FileFlaw{.kind = FileFlaw::Kind::Link}.InWords();
@@ -80,4 +81,19 @@ QString StoreFault::Reason() const {
         case Cause::System: break;
     }
     return detail;
+}
+
+StoreFault::WayOut StoreFault::Remedy() const {
+    using Step = WayOut::Step;
+    switch (cause) {
+        case Cause::NoSpace: return {Step::FreeSpace, {}};
+        case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + file};
+        default: return {Step::SeeToTheFile, {}};
+    }
+}
+
+QString StoreFault::Line() const {
+    const WayOut wayOut = Remedy();
+    const QString line = QString("can't open the store %1: %2").arg(file, Reason());
+    return wayOut.step == WayOut::Step::RunCommand ? line + "; use " + wayOut.command : line;
 }

@@ -13,6 +13,8 @@ struct StoreFault {
         NoSpace,
         Damaged,
         NoPermission,
+        /// Its owner may not write in it: the user has made it read-only, and so it stays, whoever runs the game.
+        ReadOnly,
         SymbolicLink,
         NotPlainFile,
         OtherUsers,
@@ -37,8 +39,26 @@ struct StoreFault {
     /// The fault behind the flaw for which a file of the data folder can't be used.
     static StoreFault FromFlaw(const FileFlaw& flaw);
 
+    /// What the user can do about it, chosen once for the line on the terminal and the message in the window.
+    struct WayOut {
+        enum class Step {
+            /// Nothing but to see to the file, which is left as it is.
+            SeeToTheFile,
+            FreeSpace,
+            /// Run `command`, which puts it right.
+            RunCommand,
+        };
+        Step step = Step::SeeToTheFile;
+        QString command;
+
+        bool operator==(const WayOut&) const = default;
+    };
+    WayOut Remedy() const;
+
     /// The reason in words, such as "no space is left on the device".
     QString Reason() const;
+    /// In English, in one line: the file, the reason, and a command that puts it right where there is one.
+    QString Line() const;
 
     bool operator==(const StoreFault&) const = default;
 };

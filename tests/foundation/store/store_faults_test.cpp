@@ -25,13 +25,8 @@ SQLite& DB() { return SQLite::GetInstance(); }
 QString StorePath() { return Folders::Data() + "/Profile.db"; }
 QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 
-int Mode(const QString& path) {
-    struct stat facts{};
-    return stat(Name(path).constData(), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
-}
-
 class StoreFaultsTest : public Rig {
-protected:
+public:
     StoreFaultsTest() {
         DB().RefusedWrites([this](const StoreFault& fault) { m_Refusals += fault; });
     }
@@ -43,16 +38,19 @@ protected:
         for (int i = 0; i < settings; ++i) YProfile::SetString("Setting" + QString::number(i), QString(200, 'x'));
     }
 
-    /// Every entry of the data folder, with a plain file's bytes and a link's target.
+    /// Every entry of the data folder, with its mode, and a plain file's bytes or a link's target.
     static QMap<QString, QByteArray> Contents() {
         QMap<QString, QByteArray> contents;
         for (const QFileInfo& entry :
              QDir(Folders::Data())
                  .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
             QFile file(entry.filePath());
-            contents[entry.fileName()] = entry.isSymLink() ? "-> " + Name(entry.symLinkTarget())
-                                         : entry.isFile() && file.open(QFile::ReadOnly) ? file.readAll()
-                                                                                        : "(no file)";
+            struct stat facts{};
+            lstat(Name(entry.filePath()), &facts);
+            contents[entry.fileName()] = QByteArray::number(facts.st_mode, 8) + ' ' +
+                                         (entry.isSymLink() ? "-> " + Name(entry.symLinkTarget())
+                                          : entry.isFile() && file.open(QFile::ReadOnly) ? file.readAll()
+                                                                                         : "(no file)");
         }
         return contents;
     }
@@ -73,6 +71,7 @@ protected:
         return device;
     }
 
+protected:
     static QString Integrity() { return RunCommand("sqlite3", {StorePath(), "PRAGMA integrity_check"}).trimmed(); }
 
     QList<StoreFault> m_Refusals;
@@ -150,6 +149,10 @@ TEST_F(StoreFaultsTest, AStoreThatCanNotBeOpenedSaysWhyAndIsLeftByteForByte) {
         Play();
         DB().CloseDB();
         damage(StorePath());
+        // A mode that the group may read is given back as it was found too.
+        if (struct stat facts{}; lstat(Name(StorePath()), &facts) == 0 && S_ISREG(facts.st_mode)) {
+            ASSERT_EQ(chmod(Name(StorePath()), 0640), 0);
+        }
         const auto before = Contents();
 
         DB().RestartDB();
@@ -259,46 +262,82 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
     }
 }
 
-/// SQLite opens a database that it can only read without a word, and every write to it then fails: where the user has
-/// made the store read-only, or its log or index as a kill left them, it is refused at the start and left as it is.
-TEST_F(StoreFaultsTest, AStoreThatCanOnlyBeReadIsRefusedAndKeepsItsMode) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    AllowWarning("Failed to open DB: [SQLITE_READONLY]");
-    const QString played = user.Folder() + "/played";
+/// Every file of the store that its owner has made read-only is refused before SQLite opens any, for the superuser too,
+/// who could write it all the same: it is named, and every file is left as it was, its index included. `around` holds
+/// a folder for each case.
+void ExpectReadOnlyFilesRefused(const QString& around) {
+    const QString played = around + "/played";
     const struct {
         const char* file;
+        /// The store is left open as a kill leaves it, with its log and index beside it.
         bool isKilled;
-    } cases[] = {{"Profile.db", false}, {"Profile.db", true}, {"Profile.db-wal", true}, {"Profile.db-shm", true}};
+    } cases[] = {
+        {"Profile.db", false},    {"Profile.db", true},          {"Profile.db-wal", true},
+        {"Profile.db-shm", true}, {"Profile.db-journal", false},
+    };
     for (const auto& [file, isKilled] : cases) {
-        const QString folder = user.Folder() + '/' + file + (isKilled ? ".killed" : "");
+        const QString folder = around + '/' + file + (isKilled ? ".killed" : ".closed");
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(played));
-        Play(3);
+        StoreFaultsTest::Play(3);
         if (!isKilled) DB().CloseDB();
         ASSERT_EQ(mkdir(Name(folder), 0700), 0);
         for (const QString& name : QDir(played).entryList({"Profile.db*"}, QDir::Files)) {
             ASSERT_TRUE(QFile::copy(played + '/' + name, folder + '/' + name));
         }
         DB().CloseDB();
+        const QString path = folder + '/' + file;
+        if (!QFile::exists(path)) RunCommand("tee", {path}, "a journal left by a kill");
+        ASSERT_EQ(chmod(Name(path), 0400), 0);
         ASSERT_TRUE(Folders::UseData(folder));
-        ASSERT_EQ(chmod(Name(folder + '/' + file), 0400), 0);
-        // What the index beside a log holds, SQLite brings up to date from the log as it reads.
-        const auto kept = [] {
-            auto contents = Contents();
-            if (contents.contains("Profile.db-shm")) contents["Profile.db-shm"] = "(an index)";
-            return contents;
-        };
-        const auto before = kept();
+        const auto before = StoreFaultsTest::Contents();
 
         DB().RestartDB();
         EXPECT_FALSE(DB().IsOpen());
         ASSERT_TRUE(DB().OpenFault());
-        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoPermission);
-        EXPECT_EQ(DB().OpenFault()->file, StorePath());
-        EXPECT_EQ(kept(), before);
-        EXPECT_EQ(Mode(folder + '/' + file), 0400);
+        EXPECT_EQ(*DB().OpenFault(), (StoreFault{Cause::ReadOnly, path, {}}));
+        EXPECT_EQ(DB().OpenFault()->Line(),
+                  "can't open the store " + path + ": it can't be written; use chmod u+w " + path);
+        EXPECT_EQ(StoreFaultsTest::Contents(), before);
+
+        // The way out, followed.
+        ASSERT_EQ(chmod(Name(path), 0600), 0);
+        DB().RestartDB();
+        EXPECT_FALSE(DB().OpenFault());
+        EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
+        DB().CloseDB();
     }
+}
+
+TEST_F(StoreFaultsTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIsForTheSuperuser) {
+    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+    AllowWarning("Failed to open DB");
+    ExpectReadOnlyFilesRefused(Folders::Data());
+}
+
+TEST_F(StoreFaultsTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIsForAPlainUser) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    AllowWarning("Failed to open DB");
+    ExpectReadOnlyFilesRefused(user.Folder());
+}
+
+TEST_F(StoreFaultsTest, APlantedLogMakesNoStore) {
+    AllowWarning("Failed to open DB");
+    const QString elsewhere = Folders::Data() + "/elsewhere";
+    RunCommand("tee", {elsewhere}, "not a log");
+    ASSERT_TRUE(Folders::UseData(Folders::Data() + "/planted"));
+    for (const char* file : {"-wal", "-shm"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(symlink(Name(elsewhere), Name(StorePath() + file)), 0);
+        const auto before = Contents();
+        DB().RestartDB();
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(*DB().OpenFault(), (StoreFault{Cause::SymbolicLink, StorePath() + file, {}}));
+        EXPECT_EQ(Contents(), before);
+        ASSERT_EQ(unlink(Name(StorePath() + file)), 0);
+    }
+    EXPECT_EQ(RunCommand("cat", {elsewhere}), "not a log");
 }
 
 TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
