@@ -22,11 +22,17 @@ struct CauseText {
     const char* key;
 };
 constexpr CauseText kReasons[] = {
-    {Cause::NoSpace, "StoreWhyNoSpace"},         {Cause::Damaged, "StoreWhyDamaged"},
-    {Cause::NoPermission, "StoreWhyPermission"}, {Cause::ReadOnly, "StoreWhyReadOnly"},
-    {Cause::SymbolicLink, "StoreWhyLink"},       {Cause::NotPlainFile, "StoreWhyNotPlain"},
-    {Cause::OtherUsers, "StoreWhyOtherUser"},    {Cause::Moved, "StoreWhyMoved"},
-    {Cause::PathTooLong, "StoreWhyPathTooLong"}, {Cause::NoFolder, "StoreWhyNoFolder"},
+    {Cause::NoSpace, "StoreWhyNoSpace"},
+    {Cause::Damaged, "StoreWhyDamaged"},
+    {Cause::NoPermission, "StoreWhyPermission"},
+    {Cause::ReadOnly, "StoreWhyReadOnly"},
+    {Cause::Unreadable, "StoreWhyUnreadable"},
+    {Cause::SymbolicLink, "StoreWhyLink"},
+    {Cause::NotPlainFile, "StoreWhyNotPlain"},
+    {Cause::OtherUsers, "StoreWhyOtherUser"},
+    {Cause::Moved, "StoreWhyMoved"},
+    {Cause::PathTooLong, "StoreWhyPathTooLong"},
+    {Cause::NoFolder, "StoreWhyNoFolder"},
     {Cause::System, "StoreWhySystem"},
 };
 

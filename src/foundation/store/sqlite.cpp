@@ -84,6 +84,7 @@ std::optional<StoreFault> Check(const QString& path, Modes& found) {
         return StoreFault::FromFlaw(FileFlaw::OfError(errno, path));
     }
     if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return StoreFault::FromFlaw(*flaw);
+    if ((facts.st_mode & S_IRUSR) == 0) return StoreFault{StoreFault::Cause::Unreadable, path, {}};
     if ((facts.st_mode & S_IWUSR) == 0) return StoreFault{StoreFault::Cause::ReadOnly, path, {}};
     found += {path, facts.st_mode & ALLPERMS};
     return std::nullopt;

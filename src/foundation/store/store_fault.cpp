@@ -70,6 +70,7 @@ QString StoreFault::Reason() const {
         case Cause::Damaged: return "the file is damaged or is not a store of this game";
         case Cause::NoPermission: return "there is no permission to use the file";
         case Cause::ReadOnly: return "it can't be written";
+        case Cause::Unreadable: return "it can't be read";
         case Cause::Moved: return "the file has been moved or removed since it was opened";
         // In the words of the data folder's own check, without the owner's name, which the fault does not keep.
         case Cause::SymbolicLink: return FileFlaw{.kind = FileFlaw::Kind::Link}.InWords();
@@ -88,6 +89,8 @@ StoreFault::WayOut StoreFault::Remedy() const {
     switch (cause) {
         case Cause::NoSpace: return {Step::FreeSpace, {}};
         case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + file};
+        // The store is written as well as read, so both are given back at once.
+        case Cause::Unreadable: return {Step::RunCommand, "chmod u+rw " + file};
         default: return {Step::SeeToTheFile, {}};
     }
 }

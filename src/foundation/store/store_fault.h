@@ -15,6 +15,8 @@ struct StoreFault {
         NoPermission,
         /// Its owner may not write in it: the user has made it read-only, and so it stays, whoever runs the game.
         ReadOnly,
+        /// Its owner may not read it, and so no one may, whoever runs the game.
+        Unreadable,
         SymbolicLink,
         NotPlainFile,
         OtherUsers,

@@ -262,21 +262,24 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
     }
 }
 
-/// Every file of the store that its owner has made read-only is refused before SQLite opens any, for the superuser too,
-/// who could write it all the same: it is named, and every file is left as it was, its index included. `around` holds
-/// a folder for each case.
+/// Every file of the store that its owner has made read-only, or unreadable, is refused before SQLite opens any, for
+/// the superuser too, who could use it all the same: it is named with the command that puts it right, and every file
+/// is left as it was, its index included. Running that command lets the next start open the store. `around` holds a
+/// folder for each case.
 void ExpectReadOnlyFilesRefused(const QString& around) {
     const QString played = around + "/played";
     const struct {
         const char* file;
         /// The store is left open as a kill leaves it, with its log and index beside it.
         bool isKilled;
+        mode_t mode = 0400;
     } cases[] = {
-        {"Profile.db", false},    {"Profile.db", true},          {"Profile.db-wal", true},
-        {"Profile.db-shm", true}, {"Profile.db-journal", false},
+        {"Profile.db", false},       {"Profile.db", true},          {"Profile.db-wal", true},
+        {"Profile.db-shm", true},    {"Profile.db-journal", false}, {"Profile.db", false, 0200},
+        {"Profile.db-wal", true, 0},
     };
-    for (const auto& [file, isKilled] : cases) {
-        const QString folder = around + '/' + file + (isKilled ? ".killed" : ".closed");
+    for (const auto& [file, isKilled, mode] : cases) {
+        const QString folder = around + '/' + file + (isKilled ? ".killed" : ".closed") + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(played));
         StoreFaultsTest::Play(3);
@@ -288,20 +291,24 @@ void ExpectReadOnlyFilesRefused(const QString& around) {
         DB().CloseDB();
         const QString path = folder + '/' + file;
         if (!QFile::exists(path)) RunCommand("tee", {path}, "a journal left by a kill");
-        ASSERT_EQ(chmod(Name(path), 0400), 0);
+        ASSERT_EQ(chmod(Name(path), mode), 0);
         ASSERT_TRUE(Folders::UseData(folder));
         const auto before = StoreFaultsTest::Contents();
 
         DB().RestartDB();
         EXPECT_FALSE(DB().IsOpen());
         ASSERT_TRUE(DB().OpenFault());
-        EXPECT_EQ(*DB().OpenFault(), (StoreFault{Cause::ReadOnly, path, {}}));
-        EXPECT_EQ(DB().OpenFault()->Line(),
-                  "can't open the store " + path + ": it can't be written; use chmod u+w " + path);
+        const bool canRead = (mode & S_IRUSR) != 0;
+        EXPECT_EQ(*DB().OpenFault(), (StoreFault{canRead ? Cause::ReadOnly : Cause::Unreadable, path, {}}));
+        const QString command = (canRead ? "chmod u+w " : "chmod u+rw ") + path;
+        EXPECT_EQ(DB().OpenFault()->Line(), "can't open the store " + path + ": it can't be " +
+                                                (canRead ? "written" : "read") + "; use " + command);
         EXPECT_EQ(StoreFaultsTest::Contents(), before);
 
-        // The way out, followed.
-        ASSERT_EQ(chmod(Name(path), 0600), 0);
+        // The way out, followed as it is given.
+        const QStringList words = DB().OpenFault()->Remedy().command.split(' ');
+        ASSERT_EQ(words.value(0), "chmod");
+        RunCommand(words[0], words.mid(1));
         DB().RestartDB();
         EXPECT_FALSE(DB().OpenFault());
         EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
