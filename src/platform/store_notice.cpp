@@ -84,3 +84,5 @@ void Global::WatchStore() {
         if (!s_isTelling) TellLater();
     });
 }
+
+bool Global::IsTellingRefusedWrite() { return s_isTelling; }
