@@ -94,6 +94,7 @@ TEST_F(MessagesTest, APathWrapsAtItsSlashesAndTheFontShrinksOnlyForANameLongerTh
             SCOPED_TRACE((locale + ": " + lines.join(" | ")).toStdString());
             EXPECT_FALSE(text->IsOverflowing());
             EXPECT_EQ(text->ShownFontSize() < 30, isShrunk && isStore);
+            EXPECT_NEAR(text->height(), text->TextSize().height(), 1) << "the box leaves no gap";
             if (file == longestName && isStore) {
                 Answer("");
                 continue;
