@@ -44,9 +44,10 @@ Progress* Global::ShowProgress(Node* parent, bool isNoMask) {
 }
 
 QString Global::KeepWhole(QString text) {
-    // A word joiner, which nothing shows, after each hyphen and after the slash that begins a path ("/home", "~/"):
-    // what is left to break at are the spaces and the slashes between a path's names.
-    static const QRegularExpression kNoBreakAfter("(-|(?<![^\\s~])/)(?=\\S)");
+    // A word joiner, which nothing shows, after each hyphen and after a slash that does not end a name, as the one
+    // that begins a path ("/home", "~/", "(/srv"): what is left to break at are the spaces and the slashes between a
+    // path's names.
+    static const QRegularExpression kNoBreakAfter("(-|(?<![\\w.+-])/)(?=\\S)");
     return text.replace(kNoBreakAfter, QString("\\1") + QChar(0x2060));
 }
 

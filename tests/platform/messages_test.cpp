@@ -63,6 +63,21 @@ TEST_F(MessagesTest, ALongMessageFitsOnTheScreen) {
     EXPECT_TRUE(QRectF(0, 0, 1334, 750).contains(Field<Picture*>(Find<MessageDialog>(), "m_BG")->ScreenRect()));
 }
 
+TEST(KeepWholeTest, OnlyTheSlashesBetweenNamesAndTheSpacesAreLeftToBreakAt) {
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"/home/u/Profile.db-wal", "/|home/u/Profile.db-|wal"},
+        {"~/.local and (/srv/games)", "~/|.local and (/|srv/games)"},
+        {"use --data-dir or chmod g-w", "use -|-|data-|dir or chmod g-|w"},
+        {"が/tmp/a, 1/2 and a / b", "が/|tmp/a, 1/2 and a / b"},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(Global::KeepWhole(text), QString(kept).replace('|', QChar(0x2060))) << text.toStdString();
+    }
+}
+
 TEST_F(MessagesTest, APathWrapsAtItsSlashesAndTheFontShrinksOnlyForANameLongerThanALine) {
     // 118 characters, longer than a line of the message.
     const QString path =
