@@ -1,11 +1,11 @@
 #include "engine/core/wait.h"
-#include "foundation/popup/alert_manager.h"
 #include "foundation/util/saturate.h"
 #include "game/app_game_manager.h"
 #include "game/score/game_result.h"
 #include "platform/link/umo_server.h"
 #include "platform/player/single_player.h"
 #include "platform/state/language.h"
+#include "platform/store_notice.h"
 #include "shell/game_state.h"
 #include "shell/items/items.h"
 
@@ -87,8 +87,8 @@ Task<> AppGameManager::ShowScore(GameFields fields) {
 
     if (!App::g_isObserver) Write(AppInstruction::GAME_SINGLE_REPORTREADY, kAfterScore, UMO::g_iPosition);
     co_await m_GameResult->ShowDrawGame();
-    // On this device the next game waits, as a countdown would, for a message that the player has still to close.
-    if (IsSingle) co_await WaitUntil([] { return !AlertManager::IsAwaitingPlayer(); });
+    // On this device the next game waits, as a countdown would, until the player has read why the last was not kept.
+    if (IsSingle) co_await WaitUntil([] { return !Global::IsTellingRefusedWrite(); });
     ResetGame();
     m_GameState = GameState::Game;
 }

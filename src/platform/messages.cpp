@@ -44,9 +44,11 @@ Progress* Global::ShowProgress(Node* parent, bool isNoMask) {
 }
 
 QString Global::KeepWhole(QString text) {
-    // A word joiner after each, which nothing shows.
-    static const QRegularExpression kBreakAfter("([/-])(?=\\S)");
-    return text.replace(kBreakAfter, QString("\\1") + QChar(0x2060));
+    // A word joiner, which nothing shows, after each hyphen and after a slash that does not end a name, as the one
+    // that begins a path ("/home", "~/", "(/srv"): what is left to break at are the spaces and the slashes between a
+    // path's names.
+    static const QRegularExpression kNoBreakAfter("(-|(?<![\\w.+-])/)(?=\\S)");
+    return text.replace(kNoBreakAfter, QString("\\1") + QChar(0x2060));
 }
 
 QString Global::MakeLangKey(const QString& key) { return ExtensionsLocalization::kReferencePrefix.toString() + key; }

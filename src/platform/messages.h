@@ -22,8 +22,9 @@ void ShowToast(Node* parent, const QString& message, const FormatArgs& args, dou
 /// The caller dismisses the overlay. None when it could not be shown.
 Progress* ShowProgress(Node* parent, bool isNoMask);
 
-/// `text` with no line to end at a slash or a hyphen, which would break a path or an option such as --data-dir in
-/// two; where a path is longer than a line, it still breaks where it must.
+/// `text` with no line to end at a hyphen, which would break an option such as --data-dir or a mode such as g-w in
+/// two, nor at the slash that begins a path. A path that is longer than a line breaks after one of its other slashes,
+/// so each name in it stays whole; a label shrinks its font only for a name that is longer than a line.
 QString KeepWhole(QString text);
 
 /// A reference to an entry of a string table. No table means the default one.

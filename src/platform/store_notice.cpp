@@ -114,3 +114,5 @@ void Global::WatchStore() {
         if (!s_isTelling) TellLater();
     });
 }
+
+bool Global::IsTellingRefusedWrite() { return s_isTelling; }

@@ -14,5 +14,7 @@ Task<> ShowStoreUnopened(Node* parent, const StoreFault& fault);
 /// the store tells it (see SQLite::RefusedWrites). A message that goes with its scene before it was closed is shown
 /// again on the next. A change of settings that can't be kept is told likewise, once.
 void WatchStore();
+/// A write that the store refused is being told: its message is open, or is on its way to the screen.
+bool IsTellingRefusedWrite();
 
 }  // namespace Global

@@ -67,6 +67,14 @@ TEST_F(EngineTextTest, LinesBreakAtLineEndsAndBetweenWordsBeforeInsideThem) {
     EXPECT_FALSE(Block("chariot chariot", word.width() * 1.5).SplitsWord());
     EXPECT_TRUE(Block("chariot", word.width() / 2).SplitsWord());
     EXPECT_FALSE(Block("暗棋暗棋暗棋", word.width() / 2).SplitsWord());
+
+    // A name is a word too, and a path may break after a slash.
+    const qreal folder = Block("/home/player/").Size().width();
+    const TextBlock path = Block("/home/player/Profile.db", folder + 1);
+    EXPECT_THAT(path.Lines(), ElementsAre("/home/player/", "Profile.db"));
+    EXPECT_FALSE(path.SplitsWord());
+    EXPECT_TRUE(Block("Profile.db", Block("Profile.").Size().width() + 1).SplitsWord());
+    EXPECT_TRUE(Block("2026", Block("20").Size().width() + 1).SplitsWord());
 }
 
 TEST_F(EngineTextTest, EverySpriteTakesItsWidthAlsoAtTheEndOfTheLine) {

@@ -1,6 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/view/screen.h"
-#include "platform/messages.h"
+#include "foundation/store/sqlite.h"
 #include "platform/player/single_player.h"
 #include "platform/settings.h"
 #include "services/ads/ad_settings.h"
@@ -145,7 +145,9 @@ TEST_F(TableAdvertsTest, AWinCanBeDoubledOnceAndTheCountdownWaitsForTheRules) {
     EXPECT_TRUE(Until([] { return Table()->State() != GameState::Score; }, 30));
 }
 
-TEST_F(TableAdvertsTest, AMessageThatOutlastsAnAdvertStillHoldsTheCountdown) {
+TEST_F(TableAdvertsTest, TheStoresRefusalThatOutlastsAnAdvertStillHoldsTheCountdown) {
+    constexpr auto kMessage = "UMOCommon:StoreWriteFailed";
+    AllowWarning("SQLITE_READONLY");
     Start();
     OpenSingle(GameMode::Normal);
     Lose();
@@ -156,15 +158,17 @@ TEST_F(TableAdvertsTest, AMessageThatOutlastsAnAdvertStillHoldsTheCountdown) {
     Answer("Text:RewardConfirmDoNotDisturb", true);
     Step(1);
     ASSERT_THAT(phone.ads.shows, ElementsAre(AdFormat::Reward));
-    Global::ShowMessage(nullptr, "Over the advert");
-    Step(1);
+    // What the reward writes is refused.
+    ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=1"));
     phone.ads.courier.DeliverHeld();
     AwaitFree();
+    ASSERT_TRUE(Until([=] { return Shows(kMessage); }));
     Step(60);
     EXPECT_EQ(Table()->State(), GameState::Score);
     EXPECT_TRUE(Shows(shown));
 
-    CloseMessage("Over the advert");
+    ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=0"));
+    CloseMessage(kMessage);
     EXPECT_TRUE(Shows(shown));
     EXPECT_FALSE(Until([] { return Table()->State() != GameState::Score; }, shown.chopped(1).toDouble() - 0.5));
     EXPECT_TRUE(Until([] { return Table()->State() != GameState::Score; }, 1));

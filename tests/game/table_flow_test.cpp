@@ -250,6 +250,22 @@ TEST_F(TableFlowTest, TheScoreBoardReportsReadyOnceWhateverEndsIt) {
     EXPECT_THAT(Server().Last(GAME_SINGLE_REPORTREADY), ElementsAre("0", "0"));
 }
 
+TEST_F(TableFlowTest, TheTablesMenuOpenOverTheScoreBoardLetsItsCountdownRunToTheReadyReport) {
+    JoinLateGame(0);
+    // The menu was opened as the game ended.
+    Tap(FindNamed("Menu"));
+    Step(1.1);
+    Score();
+    ASSERT_TRUE(Shows("10s"));
+    Step(5);
+    ASSERT_TRUE(Find<GameMenuPanel>());
+    EXPECT_TRUE(Shows("5s"));
+    SavePicture("ScoreUnderMenu");
+    Step(5.5);
+    EXPECT_FALSE(IsUp("m_GameResult"));
+    EXPECT_EQ(Server().Count(GAME_SINGLE_REPORTREADY), 1);
+}
+
 TEST_F(TableFlowTest, OnlyLeavingARivalTooEarlyIsAnEscape) {
     struct Case {
         int position;

@@ -5,6 +5,7 @@
 #include "foundation/popup/progress.h"
 #include "foundation/popup/toast.h"
 #include "platform/popups.h"
+#include "platform/store_notice.h"
 #include "support/rig.h"
 
 namespace {
@@ -60,6 +61,76 @@ TEST_F(MessagesTest, ALongMessageFitsOnTheScreen) {
     SavePicture("LongMessage");
     EXPECT_FALSE(Field<Label*>(Find<MessageDialog>(), "m_Text")->IsOverflowing());
     EXPECT_TRUE(QRectF(0, 0, 1334, 750).contains(Field<Picture*>(Find<MessageDialog>(), "m_BG")->ScreenRect()));
+}
+
+TEST(KeepWholeTest, OnlyTheSlashesBetweenNamesAndTheSpacesAreLeftToBreakAt) {
+    const struct {
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"/home/u/Profile.db-wal", "/|home/u/Profile.db-|wal"},
+        {"~/.local and (/srv/games)", "~/|.local and (/|srv/games)"},
+        {"use --data-dir or chmod g-w", "use -|-|data-|dir or chmod g-|w"},
+        {"が/tmp/a, 1/2 and a / b", "が/|tmp/a, 1/2 and a / b"},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(Global::KeepWhole(text), QString(kept).replace('|', QChar(0x2060))) << text.toStdString();
+    }
+}
+
+TEST_F(MessagesTest, APathWrapsAtItsSlashesAndTheFontShrinksOnlyForANameLongerThanALine) {
+    // 118 characters, longer than a line of the message.
+    const QString path =
+        "/home/player/.local/share/darkchess-profiles/for-the-evening-club/"
+        "kept-on-the-second-drive/season-26/spring/Profile.db";
+    ASSERT_EQ(path.size(), 118);
+    const QString command = "chmod g-w /home/player/.local /home/player/.local/share, or use --data-dir";
+    // A name that fits on a line only in a smaller font, and one that fits in none.
+    const QString longName = "/srv/" + QString("a-name-with-no-place-to-break-it").repeated(2) + "/Profile.db";
+    const QString longestName = "/srv/" + QString("a-name-with-no-place-to-break-it").repeated(4) + "/Profile.db";
+    const struct {
+        QString locale;
+        QString file;
+        bool isShrunk;
+    } cases[] = {{"en", path, false},
+                 {"ja", path, false},
+                 {"es", path, false},
+                 {"en", longName, true},
+                 {"en", longestName, false}};
+    for (const auto& [locale, file, isShrunk] : cases) {
+        Localization::Instance().SelectLocale(locale);
+        for (const bool isStore : {true, false}) {
+            isStore ? Global::ShowStoreUnopened(nullptr, {.cause = StoreFault::Cause::Damaged, .file = file})
+                    : Global::ShowMessage(nullptr, Global::KeepWhole(command));
+            Step(0.25);
+            SavePicture(QString("LongPath_%1_%2%3").arg(locale).arg(file.size()).arg(isStore ? "" : "_command"));
+            const auto* text = Field<Label*>(Find<MessageDialog>(), "m_Text");
+            const QStringList lines = text->Lines().replaceInStrings(QChar(0x2060), "");
+            SCOPED_TRACE((locale + ": " + lines.join(" | ")).toStdString());
+            EXPECT_FALSE(text->IsOverflowing());
+            EXPECT_EQ(text->ShownFontSize() < 30, isShrunk && isStore);
+            EXPECT_NEAR(text->height(), text->TextSize().height(), 1) << "the box leaves no gap";
+            if (file == longestName && isStore) {
+                Answer("");
+                continue;
+            }
+            // Between two characters of Latin text a line ends only at a space or after a slash, so that names and
+            // options stay whole.
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const QChar last = lines[i].back();
+                if (last.unicode() < 0x80 && !last.isSpace() && lines[i + 1].front().unicode() < 0x80) {
+                    EXPECT_EQ(last, '/');
+                }
+            }
+            for (const QString& name :
+                 isStore ? file.split('/', Qt::SkipEmptyParts) : QStringList{"g-w", "--data-dir"}) {
+                EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(name); }))
+                    << name.toStdString();
+            }
+            Answer("");
+        }
+    }
+    Localization::Instance().SelectLocale("en");
 }
 
 TEST_F(MessagesTest, AMissingTemplateGivesTheDefaultAnswerAtOnce) {

@@ -63,6 +63,10 @@ void Label::FollowLocale() {
 
 QSizeF Label::TextSize() const { return m_Block ? m_Block->Size() : QSizeF(0, 0); }
 
+int Label::ShownFontSize() const { return m_Block ? m_Block->FontSize() : m_iFontSize; }
+
+QStringList Label::Lines() const { return m_Block ? m_Block->Lines() : QStringList(); }
+
 bool Label::IsOverflowing() const {
     return TextSize().width() > width() + kSlack || TextSize().height() > height() + kSlack;
 }
@@ -127,11 +131,23 @@ void Label::LayOut() {
     setImplicitHeight(std::ceil(TextSize().height()));
 
     const int smallest = m_iMinFontSize > 0 ? m_iMinFontSize : m_iFontSize * 6 / 10;
-    int size = m_iFontSize;
-    while (m_Block && size > smallest && (IsOverflowing() || m_Block->SplitsWord())) {
-        size = std::max(smallest, size - std::max(1, size / 14));
-        m_Block = MakeBlock(size);
+    const auto shrink = [&](bool isWordKept) {
+        int size = m_iFontSize;
+        while (m_Block && size > smallest && (IsOverflowing() || (isWordKept && m_Block->SplitsWord()))) {
+            size = std::max(smallest, size - std::max(1, size / 14));
+            m_Block = MakeBlock(size);
+        }
+        return size;
+    };
+    int size = shrink(true);
+    // A word that is wider than a line even at the smallest size is split anyway: then the text is only as small as
+    // it must be to fit.
+    if (m_Block && size < m_iFontSize && m_Block->SplitsWord()) {
+        m_Block = MakeBlock(m_iFontSize);
+        size = shrink(false);
     }
+    // A text that shrank is only as tall as its lines, so that what is sized by it, a message say, leaves no gap.
+    if (m_Block && m_isWrapped && size < m_iFontSize) setImplicitHeight(std::ceil(TextSize().height()));
     if (m_Block && m_isElided && !m_isRich && !m_isWrapped && IsOverflowing()) m_Block = MakeBlock(size, true);
 }
 

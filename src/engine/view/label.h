@@ -18,7 +18,8 @@ struct TextMaterial {
 };
 
 /// A text. With no size of its own it is as large as its text. Given a width or a height, it shrinks its font, down
-/// to `minFontSize`, until the text fits; what still overflows is cut off.
+/// to `minFontSize`, until the text fits and no word is split between lines, where that size can keep it whole; what
+/// still overflows is cut off.
 class Label : public Graphic {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
@@ -58,6 +59,9 @@ public:
     QSizeF TextSize() const;
     /// The text does not fit even at the smallest font size.
     bool IsOverflowing() const;
+    /// The font size that the text is laid out in now, and its lines.
+    int ShownFontSize() const;
+    QStringList Lines() const;
 
     /// Has the last word on the material whenever the label is painted; none gives the label its own look back.
     void SetMaterialModifier(std::function<TextMaterial(TextMaterial)> modifier);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -22,9 +23,11 @@ QString GlyphArt(const QString& name) {
     return "digit/" + spelled.value(name, name);
 }
 
-bool IsInsideWord(const QString& text, int position) {
-    const auto isAlphabetic = [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; };
-    return position > 0 && position < text.size() && isAlphabetic(text[position - 1]) && isAlphabetic(text[position]);
+/// A line may begin at `position` without breaking what must stay whole: a word, a name, a number.
+bool MayBreakAt(QTextBoundaryFinder& breaks, int position) {
+    if (position <= 0) return true;
+    breaks.setPosition(position);
+    return breaks.isAtBoundary();
 }
 
 }  // namespace
@@ -65,12 +68,13 @@ TextBlock::TextBlock(StyledText text, const QFont& font, std::optional<qreal> wr
     m_Layout.setCacheEnabled(true);
 
     const qreal em = font.pixelSize();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, m_Text.text);
     m_Layout.beginLayout();
     for (QTextLine line = m_Layout.createLine(); line.isValid(); line = m_Layout.createLine()) {
         line.setLineWidth(wrapWidth.value_or(kUnwrappedWidth));
         line.setPosition({0, m_Size.height() + em * kBaseline - line.ascent()});
         m_Size = {std::max(m_Size.width(), line.naturalTextWidth()), m_Size.height() + em * kLineHeight};
-        m_isWordSplit = m_isWordSplit || IsInsideWord(m_Text.text, line.textStart());
+        m_isWordSplit = m_isWordSplit || !MayBreakAt(breaks, line.textStart());
     }
     m_Layout.endLayout();
 
@@ -79,6 +83,15 @@ TextBlock::TextBlock(StyledText text, const QFont& font, std::optional<qreal> wr
         QTextLine line = m_Layout.lineAt(i);
         line.setPosition({(m_Size.width() - line.naturalTextWidth()) * share, line.y()});
     }
+}
+
+QStringList TextBlock::Lines() const {
+    QStringList lines;
+    for (int i = 0; i < m_Layout.lineCount(); ++i) {
+        const QTextLine line = m_Layout.lineAt(i);
+        lines += m_Text.text.sliced(line.textStart(), line.textLength());
+    }
+    return lines;
 }
 
 QSizeF TextBlock::SpriteSize(const Sprite& sprite) const {

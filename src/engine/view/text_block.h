@@ -28,8 +28,11 @@ public:
     TextBlock(StyledText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment);
 
     QSizeF Size() const { return m_Size; }
-    /// A word had to be cut in two because it is wider than a line.
+    /// A line had to begin where the text allows no break, as a word, a name or a number is wider than a line.
     bool SplitsWord() const { return m_isWordSplit; }
+    /// The text of each line, with the spaces at its end.
+    QStringList Lines() const;
+    int FontSize() const { return m_Layout.font().pixelSize(); }
     void Paint(QPainter& painter, const QColor& color, const QColor& outlineColor, qreal outlineWidth) const;
 
 private:

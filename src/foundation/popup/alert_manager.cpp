@@ -2,7 +2,6 @@
 
 #include "foundation/popup/base_alert.h"
 #include "foundation/popup/i_back.h"
-#include "foundation/popup/progress.h"
 
 namespace {
 
@@ -15,11 +14,6 @@ void RefreshMasks() {
 }  // namespace
 
 bool AlertManager::isEmpty() { return s_lstAlert.isEmpty(); }
-
-bool AlertManager::IsAwaitingPlayer() {
-    return std::ranges::any_of(
-        s_lstAlert, [](const BaseAlert* alert) { return !alert->IsDead() && !qobject_cast<const Progress*>(alert); });
-}
 
 void AlertManager::ShowAlert(BaseAlert* alert) {
     s_lstAlert += alert;

@@ -7,9 +7,6 @@ namespace AlertManager {
 
 /// A popup that is still closing counts as open.
 bool isEmpty();
-/// A popup waits for the player to read or answer it and close it: any open one but the busy overlay, which goes when
-/// its holder is done. One that is closing waits for nobody.
-bool IsAwaitingPlayer();
 void ShowAlert(BaseAlert* alert);
 /// The back key: the topmost popup that is not closing steps back or closes, if it is cancelable.
 void DismissLast();

@@ -3,9 +3,9 @@
 #include "engine/core/completion.h"
 #include "engine/core/wait.h"
 #include "engine/tween/tweens.h"
-#include "foundation/popup/alert_manager.h"
 #include "foundation/widgets/extensions_skeleton.h"
 #include "game/app_game_manager.h"
+#include "platform/store_notice.h"
 #include "shell/game_state.h"
 #include "shell/items/items.h"
 
@@ -108,7 +108,11 @@ Task<> GameResult::AutoNextGame() {
     NextGameBtnAction();
 }
 
-bool GameResult::IsCountdownHeld() const { return m_isPauseCountdown || AlertManager::IsAwaitingPlayer(); }
+bool GameResult::IsCountdownHeld() const {
+    // A game that ends while the store refuses to keep it is lost; the next waits until the player has read why.
+    const AppGameManager* scene = Scene();
+    return m_isPauseCountdown || (scene && scene->IsSingle && Global::IsTellingRefusedWrite());
+}
 
 void GameResult::NextGameBtnAction() {
     CancelCountDown();

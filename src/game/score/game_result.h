@@ -64,7 +64,8 @@ private:
     // game_result.cpp: the overlay and its countdown
     void StartCountdown(int seconds);
     Task<> AutoNextGame();
-    /// An advert is on offer or shown, or a popup waits for the player over the board.
+    /// A reward is being confirmed or its advert shown, the item rules are open, or off line the store's refusal is
+    /// being told. Other messages and toasts, and the table's menu, let it run.
     bool IsCountdownHeld() const;
     void CancelCountDown() { m_ctsCountdown.Cancel(); }
     void NextGameBtnAction();
@@ -92,7 +93,7 @@ private:
     Tween m_CrownAction;
 
     int m_iCountdown = 0;
-    /// Set by the advert flow alone, one advert at a time; popups are asked for as the countdown runs.
+    /// Set while a reward's confirmation or advert, or the item rules, are open; each clears it on every way out.
     bool m_isPauseCountdown = false;
     CancelSource m_ctsCountdown;
 };

@@ -65,6 +65,8 @@ Task<> GameResult::RewardBtnAction(QString item) {
 
 void GameResult::ItemRuleBtnAction() {
     UMO::g_Sound->PlayOK();
-    // Being a popup, the rule holds the countdown while it is open.
-    App::ShowItemRule(Scene()->TopTransform());
+    m_isPauseCountdown = true;
+    App::ShowItemRule(Scene()->TopTransform(), [self = QPointer(this)] {
+        if (self) self->m_isPauseCountdown = false;
+    });
 }

@@ -33,6 +33,10 @@ void ItemRuleDialog::GoBack() {
     if (m_isReady) Dismiss();
 }
 
-void App::ShowItemRule(Node* parent) {
-    Popups::Open<ItemRuleDialog>("ItemRuleDialog", parent, [](ItemRuleDialog& dialog) { dialog.InitItemRule(); });
+void App::ShowItemRule(Node* parent, const std::function<void()>& onDismiss) {
+    const ItemRuleDialog* opened = Popups::Open<ItemRuleDialog>("ItemRuleDialog", parent, [&](ItemRuleDialog& dialog) {
+        dialog.InitItemRule();
+        if (onDismiss) QObject::connect(&dialog, &BaseAlert::OnDismiss, &dialog, onDismiss);
+    });
+    if (!opened && onDismiss) onDismiss();
 }

@@ -26,7 +26,8 @@ private:
 
 namespace App {
 
-/// A `parent` of none means the scene's top root.
-void ShowItemRule(Node* parent);
+/// A `parent` of none means the scene's top root. `onDismiss` runs once the sheet has gone up out of sight, or at once
+/// when it can't be opened; not when it goes with its scene.
+void ShowItemRule(Node* parent, const std::function<void()>& onDismiss = {});
 
 }  // namespace App
