@@ -33,10 +33,11 @@ void ItemRuleDialog::GoBack() {
     if (m_isReady) Dismiss();
 }
 
-void App::ShowItemRule(Node* parent, const std::function<void()>& onDismiss) {
+Task<> App::ShowItemRule(Node* parent, std::function<void()> onDismiss) {
     const ItemRuleDialog* opened = Popups::Open<ItemRuleDialog>("ItemRuleDialog", parent, [&](ItemRuleDialog& dialog) {
         dialog.InitItemRule();
         if (onDismiss) QObject::connect(&dialog, &BaseAlert::OnDismiss, &dialog, onDismiss);
     });
     if (!opened && onDismiss) onDismiss();
+    co_return;
 }

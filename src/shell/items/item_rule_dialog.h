@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/task.h"
 #include "foundation/popup/base_alert.h"
 #include "foundation/popup/i_back.h"
 #include "foundation/widgets/block_touch_panel.h"
@@ -26,8 +27,8 @@ private:
 
 namespace App {
 
-/// A `parent` of none means the scene's top root. `onDismiss` runs once the sheet has gone up out of sight, or at once
-/// when it can't be opened; not when it goes with its scene.
-void ShowItemRule(Node* parent, const std::function<void()>& onDismiss = {});
+/// A `parent` of none means the scene's top root. Completes once the sheet is on its way down. `onDismiss` runs once
+/// the sheet has gone up out of sight, or at once when it can't be opened; not when it goes with its scene.
+Task<> ShowItemRule(Node* parent, std::function<void()> onDismiss = {});
 
 }  // namespace App
