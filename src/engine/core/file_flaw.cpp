@@ -215,8 +215,6 @@ QString FileFlaw::Mending() const {
     return {};
 }
 
-QString FileFlaw::WayOut() const { return MendingCommand({*this}); }
-
 QString MendingCommand(const QList<FileFlaw>& flaws) {
     if (flaws.isEmpty()) return {};
     // One change of mode for all where it takes from none more than it must lose, else one for each kind of change.

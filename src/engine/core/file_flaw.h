@@ -76,9 +76,6 @@ struct FileFlaw {
     QString InWords(const QString& which = "it") const;
     /// The change of mode that puts it right, such as "g-w", or nothing where the user can't put it right by one.
     QString Mending() const;
-    /// What the user can do about it, in English, or nothing where there is no more to say than to use another
-    /// place.
-    QString WayOut() const;
 
     bool operator==(const FileFlaw&) const = default;
 };
