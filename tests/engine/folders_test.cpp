@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 
 namespace {
@@ -274,6 +275,24 @@ TEST_F(FoldersTest, OneCommandPutsRightEveryFolderAboveAndTakesNoMoreThanItMust)
         EXPECT_TRUE(Folders::UseData(lower + "/data", refusal)) << refusal.Line().toStdString();
         EXPECT_EQ(Folders::Data(), lower + "/data");
     }
+}
+
+/// Modes don't hold the superuser, so a folder of the system that only its group can write, where that group holds
+/// no one, is written by the superuser alone, as /srv/games at 0775 root:root is.
+TEST_F(FoldersTest, ASystemFolderAboveThatOnlyAnEmptyGroupCanWriteServesAPlainUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "A folder of the system takes the superuser to make";
+    const QString games = Folders::Data() + "/games";
+    const QString theirs = games + "/theirs";
+    ASSERT_EQ(mkdir(Name(games), 0700), 0);
+    ASSERT_EQ(chown(Name(games), 0, NoOnesGroup()), 0);
+    ASSERT_EQ(chmod(Name(games), 0775), 0);
+    ASSERT_EQ(mkdir(Name(theirs), 0700), 0);
+    ASSERT_EQ(chown(Name(theirs), 65534, 65534), 0);
+    const PlainUser user;
+    ASSERT_TRUE(user.IsActive()) << user.Why().toStdString();
+    StartRefusal refusal;
+    EXPECT_TRUE(Folders::UseData(theirs + "/data", refusal)) << refusal.Line().toStdString();
+    EXPECT_EQ(Folders::Data(), theirs + "/data");
 }
 
 TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
