@@ -189,7 +189,8 @@ const Case kCases[] = {
     {{Subject::NoAnswer, kData, {}},
      "Another copy of the game runs on the data folder " + kData +
          ", and does not answer.\nClose the other copy, or wait until it ends, then start the game again.",
-     "another copy of the game runs on the data folder " + kData + ", and does not answer"},
+     "another copy of the game runs on the data folder " + kData +
+         ", and does not answer; close the other copy, or wait until it ends, then start the game again"},
 };
 
 class StartNoticeTest : public StoreNoticeTest, public testing::WithParamInterface<Case> {

@@ -45,9 +45,9 @@ QString WayInWords(const RefusalTelling& told) {
         case Way::MoveAside: return QString("; move it aside, or ") + kElsewhere;
         case Way::MissingFolder:
             return QString("; connect the drive that holds %1 or make that folder, or %2").arg(told.what, kElsewhere);
-        // These are told in their own words on the line.
-        case Way::Wait:
-        case Way::Again:
+        case Way::Wait: return "; close the other copy, or wait until it ends, then start the game again";
+        case Way::Again: return QString("; start the game again, or ") + kElsewhere;
+        // The line tells what is wrong in the file itself.
         case Way::Configuration: break;
     }
     return {};
@@ -114,7 +114,7 @@ QString StartRefusal::Line() const {
         case Subject::NameNotUtf8: return QString("can't use the data folder %1: its name is not UTF-8").arg(folder);
         case Subject::EmptyPath: return "the data folder's path is empty";
         case Subject::Lock: return QString("can't use %1 as the data folder's lock: %2").arg(flaw.path, why) + way;
-        case Subject::Locking: return QString("can't lock %1, the data folder's lock: %2").arg(flaw.path, why);
+        case Subject::Locking: return QString("can't lock %1, the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Settings: return QString("can't use %1 for the settings: %2").arg(flaw.path, why) + way;
         case Subject::Socket:
             return QString("a copy of the game runs on the data folder %1, but can't be reached: %2")
@@ -122,7 +122,8 @@ QString StartRefusal::Line() const {
                    way;
         case Subject::ForeignListener: return QString("another user's program listens on %1").arg(flaw.path) + way;
         case Subject::NoAnswer:
-            return QString("another copy of the game runs on the data folder %1, and does not answer").arg(folder);
+            return QString("another copy of the game runs on the data folder %1, and does not answer").arg(folder) +
+                   way;
         case Subject::Configuration: return detail;
     }
     return {};
