@@ -100,12 +100,14 @@ RefusalTelling StartRefusal::Told() const {
 
 QString StartRefusal::Line() const {
     const RefusalTelling told = Told();
+    // The first cause is told of what the line names before it, and each further one names its own file.
+    const QString first = subject == Subject::FolderAbove ? flaw.path + " above it"
+                          : subject == Subject::Socket    ? flaw.path
+                                                          : QString("it");
     QStringList causes;
-    for (const auto& [why, flaw] : told.causes) causes += flaw.InWords(flaw.path);
-    const QString data = flaw.path.isEmpty() ? folder : QFileInfo(flaw.path).path();
-    const QString first = flaw.InWords(subject == Subject::FolderAbove ? flaw.path + " above it" : "it");
-    causes.first() = first;
+    for (const auto& [why, cause] : told.causes) causes += cause.InWords(causes.isEmpty() ? first : cause.path);
     const QString why = causes.join(", and ");
+    const QString data = flaw.path.isEmpty() ? folder : QFileInfo(flaw.path).path();
     const QString way = WayInWords(told);
     switch (subject) {
         case Subject::DataFolder:
@@ -117,8 +119,7 @@ QString StartRefusal::Line() const {
         case Subject::Locking: return QString("can't lock %1, the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Settings: return QString("can't use %1 for the settings: %2").arg(flaw.path, why) + way;
         case Subject::Socket:
-            return QString("a copy of the game runs on the data folder %1, but can't be reached: %2")
-                       .arg(data, flaw.InWords(flaw.path)) +
+            return QString("a copy of the game runs on the data folder %1, but can't be reached: %2").arg(data, why) +
                    way;
         case Subject::ForeignListener: return QString("another user's program listens on %1").arg(flaw.path) + way;
         case Subject::NoAnswer:
