@@ -81,7 +81,8 @@ QString Reason(const RefusalTelling& told) {
         const char* key = std::ranges::find(kCauses, cause.why, &CauseText::why)->key;
         sentences += Text(key, {cause.flaw.path, Named(cause)});
     }
-    return sentences.join(' ');
+    // One a line, which reads the same in every language.
+    return sentences.join('\n');
 }
 
 QString WayOut(const RefusalTelling& told) {

@@ -142,7 +142,7 @@ const Case kCases[] = {
       GroupWrites(kLocal, "crew"),
       {},
       {{.kind = Kind::AllCanWrite, .path = kShare, .mode = 0777, .isOwn = true, .mend = 0022}}},
-     "Other users of the group crew can write in " + kLocal + ". All users can write in " + kShare + kCommand +
+     "Other users of the group crew can write in " + kLocal + ".\nAll users can write in " + kShare + kCommand +
          "chmod go-w " + kLocal + ' ' + kShare,
      "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
          " above it (its mode is 0775), and all users can write in " + kShare + " (its mode is 0777); use chmod go-w " +

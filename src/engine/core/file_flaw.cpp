@@ -18,9 +18,16 @@ QString UserName(uid_t user) {
     return entry ? QFile::decodeName(entry->pw_name) : QString::number(user);
 }
 
+/// By each name that the number has, as each may list members.
 QString GroupName(gid_t group) {
-    const struct group* entry = getgrgid(group);
-    return entry ? QFile::decodeName(entry->gr_name) : QString::number(group);
+    QStringList names;
+    setgrent();
+    while (const struct group* entry = getgrent()) {
+        if (entry->gr_gid == group) names += QFile::decodeName(entry->gr_name);
+    }
+    endgrent();
+    if (names.isEmpty()) return QString::number(group);
+    return names.size() == 1 ? names.first() : QString("%1 (%2)").arg(names.first(), names.mid(1).join(", "));
 }
 
 QString Mode(mode_t mode) { return QString("%1").arg(mode & 07777, 4, 8, QChar('0')); }
