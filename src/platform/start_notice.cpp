@@ -1,13 +1,12 @@
 #include "platform/start_notice.h"
 
-#include <cerrno>
+#include <algorithm>
 
 #include "foundation/text/y_util_localization.h"
 #include "platform/messages.h"
 
 namespace {
 
-using Kind = FileFlaw::Kind;
 using Subject = StartRefusal::Subject;
 
 constexpr auto kTable = "UMOCommon";
@@ -18,62 +17,76 @@ QString Text(const char* key, const FormatArgs& args = {}) {
     return Global::KeepWhole(YUtilLocalization::GetLocalizedString(kTable, key, args));
 }
 
-/// The flaw of a file or folder in a sentence of its own.
-QString Reason(const FileFlaw& flaw) {
-    switch (flaw.kind) {
-        case Kind::Link: return Text("StartWhyLink", {flaw.path});
-        case Kind::ForeignLink: return Text("StartWhyForeignLink", {flaw.path});
-        case Kind::NotPlainFile: return Text("StartWhyNotPlainFile", {flaw.path});
-        case Kind::NotFolder: return Text("StartWhyNotFolder", {flaw.path});
-        case Kind::NotSocket: return Text("StartWhyNotSocket", {flaw.path});
-        case Kind::OtherUsers: return Text("StartWhyOtherUsers", {flaw.path, flaw.owner});
-        case Kind::GroupCanWrite: return Text("StartWhyGroupCanWrite", {flaw.path, flaw.group});
-        case Kind::UserCanWrite: return Text("StartWhyUserCanWrite", {flaw.path, flaw.owner});
-        case Kind::AllCanWrite: return Text("StartWhyAllCanWrite", {flaw.path});
-        case Kind::System: break;
-    }
-    switch (flaw.error) {
-        case EACCES:
-        case EPERM:
-        case EROFS: return Text("StartWhyNoPermission", {flaw.path});
-        case ENOSPC:
-        case EDQUOT: return Text("StartWhyNoSpace", {flaw.path});
-        case ENOTDIR: return Text("StartWhyNotFolder", {flaw.path});
-        default: return Text("StartWhySystem", {flaw.path, flaw.InWords()});
+using Why = RefusalTelling::Why;
+using Way = RefusalTelling::Way;
+
+/// Each cause's sentence, with the path it names as {0} and the owner, group, target or system's words as {1}.
+struct CauseText {
+    Why why;
+    const char* key;
+};
+constexpr CauseText kCauses[] = {
+    {Why::Link, "StartWhyLink"},
+    {Why::DanglingLink, "StartWhyDanglingLink"},
+    {Why::ForeignLink, "StartWhyForeignLink"},
+    {Why::NotPlainFile, "StartWhyNotPlainFile"},
+    {Why::NotFolder, "StartWhyNotFolder"},
+    {Why::NotSocket, "StartWhyNotSocket"},
+    {Why::OtherUsers, "StartWhyOtherUsers"},
+    {Why::GroupCanWrite, "StartWhyGroupCanWrite"},
+    {Why::UserCanWrite, "StartWhyUserCanWrite"},
+    {Why::AllCanWrite, "StartWhyAllCanWrite"},
+    {Why::NoPermission, "StartWhyNoPermission"},
+    {Why::ReadOnlyDevice, "StartWhyReadOnlyDevice"},
+    {Why::NoSpace, "StartWhyNoSpace"},
+    {Why::System, "StartWhySystem"},
+    {Why::NotUtf8, "StartWhyNotUtf8"},
+    {Why::EmptyPath, "StartWhyEmptyPath"},
+    {Why::ForeignListener, "StartWhyForeignListener"},
+    {Why::NoAnswer, "StartWhyNoAnswer"},
+    {Why::Configuration, "StartWhyConfiguration"},
+};
+
+/// Each way out's sentence, with what it names as {0}.
+struct WayText {
+    Way way;
+    const char* key;
+};
+constexpr WayText kWays[] = {
+    {Way::Command, "StartAdviceCommand"},
+    {Way::DataDir, "StartAdviceDataDir"},
+    {Way::FreeSpace, "StartAdviceFreeSpace"},
+    {Way::MoveAside, "StartAdviceMoveAside"},
+    {Way::MissingFolder, "StartAdviceMissingFolder"},
+    {Way::Wait, "StartAdviceWait"},
+    {Way::Again, "StartAdviceAgain"},
+    {Way::Configuration, "StartAdviceConfiguration"},
+};
+
+QString Named(const RefusalTelling::Cause& cause) {
+    const FileFlaw& flaw = cause.flaw;
+    switch (cause.why) {
+        case Why::OtherUsers:
+        case Why::UserCanWrite: return flaw.owner;
+        case Why::GroupCanWrite: return flaw.group;
+        case Why::DanglingLink: return flaw.target;
+        case Why::System: return flaw.InWords();
+        default: return {};
     }
 }
 
-QString Reason(const StartRefusal& refusal) {
-    switch (refusal.subject) {
-        case Subject::NameNotUtf8: return Text("StartWhyNotUtf8", {refusal.folder});
-        case Subject::EmptyPath: return Text("StartWhyEmptyPath");
-        case Subject::ForeignListener: return Text("StartWhyForeignListener", {refusal.flaw.path});
-        case Subject::NoAnswer: return Text("StartWhyNoAnswer", {refusal.folder});
-        case Subject::Configuration: return Text("StartWhyConfiguration", {refusal.flaw.path});
-        default: return Reason(refusal.flaw);
+QString Reason(const RefusalTelling& told) {
+    QStringList sentences;
+    for (const RefusalTelling::Cause& cause : told.causes) {
+        const char* key = std::ranges::find(kCauses, cause.why, &CauseText::why)->key;
+        sentences += Text(key, {cause.flaw.path, Named(cause)});
     }
+    // One a line, which reads the same in every language.
+    return sentences.join('\n');
 }
 
-/// What the player can do: for the folder, a command where the user can put it right, and always another folder;
-/// for a file in it, to move it aside.
-QString WayOut(const StartRefusal& refusal) {
-    switch (refusal.subject) {
-        case Subject::DataFolder:
-        case Subject::FolderAbove:
-        case Subject::NewFolder: break;
-        case Subject::NameNotUtf8:
-        case Subject::EmptyPath: return Text("StartAdviceDataDir");
-        case Subject::NoAnswer: return Text("StartAdviceWait");
-        case Subject::Configuration: return Text("StartAdviceConfiguration");
-        case Subject::Locking: return Text("StartAdviceAgain");
-        case Subject::Lock:
-        case Subject::Settings:
-        case Subject::Socket:
-        case Subject::ForeignListener: return Text("StartAdviceMoveAside", {refusal.flaw.path});
-    }
-    const QString command = refusal.flaw.WayOut();
-    if (!command.isEmpty()) return Text("StartAdviceCommand", {command});
-    return Text(refusal.flaw.IsNoSpace() ? "StartAdviceFreeSpace" : "StartAdviceDataDir");
+QString WayOut(const RefusalTelling& told) {
+    return Text(std::ranges::find(kWays, told.way, &WayText::way)->key, {told.what});
 }
 
 }  // namespace
@@ -84,6 +97,7 @@ const std::optional<StartRefusal>& Global::StartRefused() { return s_Refusal; }
 
 Task<> Global::ShowStartRefused(Node* parent, const StartRefusal& refusal) {
     const bool isConfiguration = refusal.subject == Subject::Configuration;
+    const RefusalTelling told = refusal.Told();
     return ShowMessage(parent, MakeLangKey(kTable, isConfiguration ? "StartRefusedConfiguration" : "StartRefused"),
-                       {Reason(refusal), WayOut(refusal)});
+                       {Reason(told), WayOut(told)});
 }

@@ -70,18 +70,20 @@ TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere
         QString plant;  // What is put there, and where.
         QString line;
     };
+    // What stands where the lock or the settings belong is named, and can be moved aside.
+    const QString moveAside = "; move it aside, or choose another folder with --data-dir";
     const QList<Case> cases{
         {"shared", "",
          "can't use the data folder %1: all users can write in it (its mode is 1777); choose another folder with "
          "--data-dir"},
         {"pipe", "mkfifo Instance.lock",
-         "Instance.lock in the data folder %1 can't serve as its lock: it is not a plain file"},
+         "can't use %1/Instance.lock as the data folder's lock: it is not a plain file" + moveAside},
         {"link", "ln -s Target Instance.lock",
-         "Instance.lock in the data folder %1 can't serve as its lock: it is a symbolic link"},
+         "can't use %1/Instance.lock as the data folder's lock: it is a symbolic link" + moveAside},
         {"folder", "mkdir Instance.lock",
-         "Instance.lock in the data folder %1 can't serve as its lock: it is not a plain file"},
+         "can't use %1/Instance.lock as the data folder's lock: it is not a plain file" + moveAside},
         {"preferences", "touch Instance.lock && ln -s Target Preferences.ini",
-         "Preferences.ini in the data folder %1 can't be used: it is a symbolic link"},
+         "can't use %1/Preferences.ini for the settings: it is a symbolic link" + moveAside},
     };
     for (const auto& [name, plant, line] : cases) {
         SCOPED_TRACE(name.toStdString());

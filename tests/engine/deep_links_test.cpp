@@ -134,7 +134,9 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         clock.start();
         StartRefusal why;
         EXPECT_EQ(DeepLinks::ClaimDataFolder("", why), DeepLinks::Claim::Refused);
-        EXPECT_EQ(why.Line(), "Instance.lock in the data folder " + folder + " can't serve as its lock: " + lockWhy);
+        const QString moveAside = "; move it aside, or choose another folder with --data-dir";
+        EXPECT_EQ(why.Line(),
+                  "can't use " + folder + "/Instance.lock as the data folder's lock: " + lockWhy + moveAside);
         EXPECT_LT(clock.elapsed(), 1000);
         ASSERT_EQ(QFile::remove(folder + "/Instance.lock") || rmdir(Name(folder + "/Instance.lock")) == 0, true);
 
@@ -147,7 +149,7 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         clock.restart();
         EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://a?b", why), DeepLinks::Claim::Refused);
         EXPECT_EQ(why.Line(), "a copy of the game runs on the data folder " + folder +
-                                  ", but can't be reached: links.socket there " + socketWhy);
+                                  ", but can't be reached: " + folder + "/links.socket " + socketWhy + moveAside);
         EXPECT_LT(clock.elapsed(), 1000);
     }
 }
@@ -182,7 +184,8 @@ TEST_F(Links, AreHandedOnlyBetweenProgramsOfOneUser) {
     ASSERT_EQ(read(ready[0], &up, 1), 1);
     EXPECT_FALSE(DeepLinks::Forward("darkchess://sign-in?code"));
     EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://sign-in?code", why), DeepLinks::Claim::Refused);
-    EXPECT_EQ(why.Line(), "another user's program listens on links.socket in the data folder " + Folders::Data());
+    EXPECT_EQ(why.Line(), "another user's program listens on " + socket +
+                              "; move it aside, or choose another folder with --data-dir");
     kill(listener, SIGTERM);
     EXPECT_NE(ExitOf(listener), 2) << "it was handed the link";
     close(ready[0]);

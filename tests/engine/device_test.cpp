@@ -59,14 +59,15 @@ TEST_F(DeviceTest, PreferencesAreNeitherReadNorWrittenThroughWhatIsNoPlainFileOf
         ASSERT_TRUE(plant(path, isPipe));
         StartRefusal why;
         EXPECT_FALSE(Preferences::CanKeep(why));
-        EXPECT_EQ(why.Line(), name + " in the data folder " + Folders::Data() + " can't be used: " + expected);
+        EXPECT_EQ(why.Line(), "can't use " + path + " for the settings: " + expected +
+                                  "; move it aside, or choose another folder with --data-dir");
         ASSERT_TRUE(QFile::remove(path));
         QFile::remove(file);  // Made where only the lock file is wrong.
     }
 
     ASSERT_TRUE(plant(file, false));
-    AllowWarning("Preferences are not kept: Preferences.ini in the data folder " + Folders::Data() +
-                 " can't be used: it is a symbolic link");
+    AllowWarning("Preferences are not kept: can't use " + file +
+                 " for the settings: it is a symbolic link; move it aside, or choose another folder with --data-dir");
     EXPECT_EQ(Preferences::GetString("Code"), "");
     Preferences::SetString("Code", "A1");
     EXPECT_EQ(Preferences::GetString("Code"), "A1");

@@ -8,6 +8,10 @@
 
 #include <QDir>
 
+#include <tuple>
+
+#include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 
 namespace {
@@ -44,6 +48,46 @@ bool GrantByAccessList(const QString& folder, uint32_t user) {
     QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
     list.append(reinterpret_cast<const char*>(entries), sizeof entries);
     return setxattr(Name(folder), "system.posix_acl_access", list.constData(), list.size(), 0) == 0;
+}
+
+/// A group number that no group entry names and no user has as their own, so that a folder of that group can be
+/// written by its owner alone. Found by the system's lists themselves.
+gid_t NoOnesGroup() {
+    for (gid_t group = 47'000;; ++group) {
+        bool isUsed = getgrgid(group) != nullptr;
+        setpwent();
+        while (const passwd* user = getpwent()) isUsed = isUsed || user->pw_gid == group;
+        endpwent();
+        if (!isUsed) return group;
+    }
+}
+
+TEST(GroupRule, AGroupHoldsOthersOnlyWhenAnotherUserCanWriteByIt) {
+    constexpr uid_t kMe = 1000;
+    const QList<UserEntry> users{
+        {"root", 0, 0}, {"me", kMe, 1000}, {"other", 1001, 1001}, {"nobody", 65534, 65534}, {"alias", kMe, 1000}};
+    const struct {
+        const char* what;
+        gid_t group;
+        QList<GroupEntry> entries;
+        bool holdsOthers;
+    } cases[] = {
+        {"a member listed by the group", 2000, {{"crew", 2000, {"me", "other"}}}, true},
+        {"another user's own group", 1001, {{"other", 1001, {}}}, true},
+        {"a second name on the number, listing another user", 1000, {{"me", 1000, {}}, {"me2", 1000, {"other"}}}, true},
+        {"a second name on the number, listing the user alone", 1000, {{"me", 1000, {}}, {"me2", 1000, {"me"}}}, false},
+        {"a name that no user has", 2000, {{"crew", 2000, {"ghost"}}}, true},
+        {"an empty group", 50, {{"staff", 50, {}}}, false},
+        {"a group that no entry names", 4242, {}, false},
+        {"root's group", 0, {{"root", 0, {"root"}}}, false},
+        {"the user's own group, listing the user by another name", 1000, {{"me", 1000, {"me", "alias"}}}, false},
+    };
+    for (const auto& [what, group, entries, holdsOthers] : cases) {
+        EXPECT_EQ(HoldsOthers(group, kMe, entries, users), holdsOthers) << what;
+    }
+    // Root's group holds someone else once another user has it as their own.
+    EXPECT_TRUE(HoldsOthers(0, kMe, {{"root", 0, {}}}, users + QList<UserEntry>{{"operator", 11, 0}}));
+    EXPECT_FALSE(HoldsOthers(0, 0, {{"root", 0, {}}}, users));
 }
 
 TEST_F(FoldersTest, OnlyWhatTheProgramMakesIsMadePrivate) {
@@ -116,13 +160,14 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
         {root + "/toOpen", "all users can write in it (its mode is 0777)" + orUse("chmod o-w " + open)},
         {root + "/toOwn/data", ""},
     };
-    // A group of the user's alone, as each user has on many systems, is the user; but not when the folder's access
-    // list lets another user write in it, which the group's part of the mode allows.
-    if (IsUsersOwnGroup(getegid())) {
-        const QString grouped = folder("ownGroup", 02775);
+    if (geteuid() == 0) {
+        // A group that holds no one else serves, as the user's own group of their name does; but not when the
+        // folder's access list lets another user write in it, which the group's part of the mode allows.
+        const gid_t noOnes = NoOnesGroup();
+        const QString grouped = folder("ownGroup", 02775, noOnes);
         cases += Case{grouped + "/data", "", grouped + "/data"};
         cases += Case{grouped, "", grouped};
-        const QString listed = folder("listed", 0700);
+        const QString listed = folder("listed", 0700, noOnes);
         if (GrantByAccessList(listed, 65534)) {
             const QString nobody = QFile::decodeName(getpwuid(65534)->pw_name);
             cases += Case{listed + "/data", "the user " + nobody + " can write in " + listed +
@@ -178,6 +223,78 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
     }
 }
 
+TEST_F(FoldersTest, OneCommandPutsRightEveryFolderAboveAndTakesNoMoreThanItMust) {
+    const QString root = Folders::Data();
+    struct Case {
+        const char* name;
+        mode_t upper, lower;
+        gid_t upperGroup, lowerGroup;
+        QString why;      // With %1 for the upper folder and %2 for the lower.
+        QString command;  // The same.
+        mode_t upperAfter, lowerAfter;
+    };
+    QList<Case> cases{
+        {"open", 0757, 0757, getegid(), getegid(),
+         "all users can write in %1 above it (its mode is 0757), and all users can write in %2 (its mode is 0757)",
+         "chmod o-w %1 %2", 0755, 0755},
+    };
+    if (geteuid() == 0) {
+        // The upper one's group holds no one, so only what all users may do goes; the lower one's holds nobody.
+        const QString group = QFile::decodeName(getgrgid(65534)->gr_name);
+        cases += Case{"mixed",
+                      0777,
+                      0775,
+                      NoOnesGroup(),
+                      65534,
+                      "all users can write in %1 above it (its mode is 0777), and the group " + group +
+                          ", which holds other users, can write in %2 (its mode is 0775)",
+                      "chmod o-w %1 && chmod g-w %2",
+                      0775,
+                      0755};
+    }
+    for (const auto& [name, upperMode, lowerMode, upperGroup, lowerGroup, why, command, upperAfter, lowerAfter] :
+         cases) {
+        SCOPED_TRACE(name);
+        const QString upper = root + '/' + name;
+        const QString lower = upper + "/lower";
+        for (const auto& [path, mode, group] :
+             {std::tuple{upper, upperMode, upperGroup}, {lower, lowerMode, lowerGroup}}) {
+            ASSERT_EQ(mkdir(Name(path), 0700), 0);
+            ASSERT_EQ(chown(Name(path), geteuid(), group), 0);
+            ASSERT_EQ(chmod(Name(path), mode), 0);
+        }
+        StartRefusal refusal;
+        ASSERT_FALSE(Folders::UseData(lower + "/data", refusal));
+        const QString wayOut = QString(command).arg(upper, lower);
+        EXPECT_EQ(refusal.Line(), "can't use the data folder " + lower + "/data: " + QString(why).arg(upper, lower) +
+                                      "; use " + wayOut + ", or choose another folder with --data-dir");
+        // Followed once, as the user would, it is enough.
+        RunCommand("sh", {"-c", refusal.Told().what});
+        EXPECT_EQ(Mode(upper), upperAfter);
+        EXPECT_EQ(Mode(lower), lowerAfter);
+        EXPECT_TRUE(Folders::UseData(lower + "/data", refusal)) << refusal.Line().toStdString();
+        EXPECT_EQ(Folders::Data(), lower + "/data");
+    }
+}
+
+/// Modes don't hold the superuser, so a folder of the system that only its group can write, where that group holds
+/// no one, is written by the superuser alone, as /srv/games at 0775 root:root is.
+TEST_F(FoldersTest, ASystemFolderAboveThatOnlyAnEmptyGroupCanWriteServesAPlainUser) {
+    if (geteuid() != 0) GTEST_SKIP() << "A folder of the system takes the superuser to make";
+    const QString games = Folders::Data() + "/games";
+    const QString theirs = games + "/theirs";
+    ASSERT_EQ(mkdir(Name(games), 0700), 0);
+    ASSERT_EQ(chown(Name(games), 0, NoOnesGroup()), 0);
+    ASSERT_EQ(chmod(Name(games), 0775), 0);
+    ASSERT_EQ(mkdir(Name(theirs), 0700), 0);
+    ASSERT_EQ(chown(Name(theirs), 65534, 65534), 0);
+    const PlainUser user;
+    ASSERT_TRUE(user.IsActive()) << user.Why().toStdString();
+    StartRefusal refusal;
+    EXPECT_TRUE(Folders::UseData(theirs + "/data", refusal)) << refusal.Line().toStdString();
+    EXPECT_EQ(Folders::Data(), theirs + "/data");
+}
+
 TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     const QString root = Folders::Data();
     const QString file = root + "/file";
@@ -196,7 +313,24 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
          "can't make the data folder " + file + "/data: Not a directory; choose another folder with --data-dir"},
         {QString::fromUtf8(Name(root) + "/no\xff"),
          "can't use the data folder " + root + "/no\uFFFD: its name is not UTF-8"},
+        // A link of the user's own to a drive that is not there: the folder is not made in its place.
+        {root + "/toDrive", "can't use the data folder " + root + "/toDrive: " + root +
+                                "/toDrive is a symbolic link to the folder " + root +
+                                "/drive/darkchess, which does not "
+                                "exist; connect the drive that holds " +
+                                root +
+                                "/drive/darkchess or make that folder, or "
+                                "choose another folder with --data-dir"},
+        {root + "/toMissing/data", "can't use the data folder " + root + "/toMissing/data: " + root +
+                                       "/toMissing is a symbolic link to the folder " + root +
+                                       "/missing, which does "
+                                       "not exist; connect the drive that holds " +
+                                       root +
+                                       "/missing or make that "
+                                       "folder, or choose another folder with --data-dir"},
     };
+    ASSERT_EQ(symlink("/" + Name(root) + "/drive/darkchess", Name(root + "/toDrive")), 0);
+    ASSERT_EQ(symlink("missing", Name(root + "/toMissing")), 0);
     // The superuser may write anywhere.
     if (geteuid() != 0) {
         cases += {locked, "can't use the data folder " + locked + ": Permission denied; use chmod u+w " + locked +
@@ -210,6 +344,8 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
         EXPECT_EQ(refusal.Line(), expected);
         EXPECT_EQ(Folders::Data(), root);
     }
+    EXPECT_FALSE(QFile::exists(root + "/drive"));
+    EXPECT_FALSE(QFile::exists(root + "/missing"));
 }
 
 TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {

@@ -166,32 +166,72 @@ TEST_F(StoreNoticeTest, AMessageThatGoesWithItsSceneIsShownOnTheNext) {
 using Kind = FileFlaw::Kind;
 using Subject = StartRefusal::Subject;
 
+/// A refusal, and what it says in the window and on the terminal: both are worded from one choice of causes and way
+/// out, so they name the same files and the same command.
 struct Case {
     StartRefusal refusal;
     QString says;
+    QString line;
     QString key = "StartRefused";
 };
 
 const QString kData = "/home/player/.local/share/darkchess";
-const QString kAbove = "/home/player/.local";
+const QString kLocal = "/home/player/.local";
+const QString kShare = "/home/player/.local/share";
 const QString kCommand =
     ".\nPut it right with this command, or start the game with --data-dir and a folder of your own:\n";
+const QString kElsewhere = "choose another folder with --data-dir";
+const QString kMoveAside = "; move it aside, or " + kElsewhere;
+const QString kThenAgain = " aside, then start the game again; or start it with --data-dir and a folder of your own.";
+
+FileFlaw GroupWrites(const QString& path, const QString& group) {
+    return {.kind = Kind::GroupCanWrite, .path = path, .mode = 0775, .group = group, .isOwn = true, .mend = 0020};
+}
 
 const Case kCases[] = {
+    {{Subject::FolderAbove, kData, GroupWrites(kLocal, "staff")},
+     "Other users of the group staff can write in " + kLocal + kCommand + "chmod g-w " + kLocal,
+     "can't use the data folder " + kData + ": the group staff, which holds other users, can write in " + kLocal +
+         " above it (its mode is 0775); use chmod g-w " + kLocal + ", or " + kElsewhere},
+    // Every folder that must change is named, in one command.
     {{Subject::FolderAbove,
       kData,
-      {.kind = Kind::GroupCanWrite, .path = kAbove, .mode = 0775, .group = "staff", .isOwn = true}},
-     "Other users of the group staff can write in " + kAbove + kCommand + "chmod g-w " + kAbove},
+      GroupWrites(kLocal, "crew"),
+      {},
+      {{.kind = Kind::AllCanWrite, .path = kShare, .mode = 0777, .isOwn = true, .mend = 0022}}},
+     "Other users of the group crew can write in " + kLocal + ".\nAll users can write in " + kShare + kCommand +
+         "chmod go-w " + kLocal + ' ' + kShare,
+     "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
+         " above it (its mode is 0775), and all users can write in " + kShare + " (its mode is 0777); use chmod go-w " +
+         kLocal + ' ' + kShare + ", or " + kElsewhere},
     {{Subject::DataFolder, "/tmp", {.kind = Kind::AllCanWrite, .path = "/tmp", .mode = 01777, .owner = "root"}},
-     "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own."},
+     "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own.",
+     "can't use the data folder /tmp: all users can write in it (its mode is 1777); " + kElsewhere},
     {{Subject::DataFolder, kData, {.kind = Kind::System, .path = kData, .error = EACCES, .isOwn = true}},
-     "There is no permission to use " + kData + kCommand + "chmod u+w " + kData},
+     "There is no permission to use " + kData + kCommand + "chmod u+w " + kData,
+     "can't use the data folder " + kData + ": Permission denied; use chmod u+w " + kData + ", or " + kElsewhere},
     {{Subject::NewFolder, kData, FileFlaw::OfError(ENOSPC, kData)},
      "No space is left on the device that holds " + kData +
-         ".\nFree some space, then start the game again, or start it with --data-dir and a folder elsewhere."},
+         ".\nFree some space, then start the game again, or start it with --data-dir and a folder elsewhere.",
+     "can't make the data folder " + kData + ": No space left on device; free some space, or " + kElsewhere},
+    {{Subject::FolderAbove, kData, {.kind = Kind::DanglingLink, .path = kData, .target = "/media/usb/darkchess"}},
+     kData + " is a symbolic link to the folder /media/usb/darkchess, which does not exist.\nConnect the drive that "
+             "holds /media/usb/darkchess, or make that folder, then start the game again; or start it with --data-dir "
+             "and a folder of your own.",
+     "can't use the data folder " + kData + ": " + kData +
+         " is a symbolic link to the folder /media/usb/darkchess, which does not exist; connect the drive that holds "
+         "/media/usb/darkchess or make that folder, or " +
+         kElsewhere},
     {{Subject::Lock, kData, {.kind = Kind::NotPlainFile, .path = kData + "/Instance.lock"}},
-     kData + "/Instance.lock is not a plain file.\nRemove " + kData +
-         "/Instance.lock or move it aside, then start the game again."},
+     kData + "/Instance.lock is not a plain file.\nMove " + kData + "/Instance.lock" + kThenAgain,
+     "can't use " + kData + "/Instance.lock as the data folder's lock: it is not a plain file" + kMoveAside},
+    {{Subject::Settings, kData, {.kind = Kind::Link, .path = kData + "/Preferences.ini"}},
+     kData + "/Preferences.ini is a symbolic link.\nMove " + kData + "/Preferences.ini" + kThenAgain,
+     "can't use " + kData + "/Preferences.ini for the settings: it is a symbolic link" + kMoveAside},
+    {{Subject::Socket, kData, {.kind = Kind::NotSocket, .path = kData + "/links.socket"}},
+     kData + "/links.socket is not a socket.\nMove " + kData + "/links.socket" + kThenAgain,
+     "a copy of the game runs on the data folder " + kData + ", but can't be reached: " + kData +
+         "/links.socket is not a socket" + kMoveAside},
     {{Subject::Configuration,
       {},
       {.path = "/etc/darkchess.json"},
@@ -201,10 +241,13 @@ const Case kCases[] = {
      "--config, can't be read or is not what the game expects.\nCorrect the file, or start the game without --config. "
      "The "
      "terminal tells what is wrong in it.",
+     "the configuration file /etc/darkchess.json is not JSON",
      "StartRefusedConfiguration"},
     {{Subject::NoAnswer, kData, {}},
      "Another copy of the game runs on the data folder " + kData +
-         ", and does not answer.\nClose the other copy, or wait until it ends, then start the game again."},
+         ", and does not answer.\nClose the other copy, or wait until it ends, then start the game again.",
+     "another copy of the game runs on the data folder " + kData +
+         ", and does not answer; close the other copy, or wait until it ends, then start the game again"},
 };
 
 class StartNoticeTest : public StoreNoticeTest, public testing::WithParamInterface<Case> {
@@ -219,6 +262,7 @@ TEST_P(StartNoticeTest, SaysWhyAndWhatToDoAndEndsTheProgramWhenClosed) {
     ASSERT_TRUE(Until([&] { return Shows(key); }));
     const QString heading = "The game can't start, as its data folder can't be used.\n";
     EXPECT_EQ(Message(GetParam().key), (GetParam().key == "StartRefused" ? heading : "") + GetParam().says);
+    EXPECT_EQ(GetParam().refusal.Line(), GetParam().line);
     EXPECT_FALSE(HasQuit());
     CloseMessage(key);
     EXPECT_TRUE(HasQuit());

@@ -7,9 +7,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -18,9 +18,16 @@ QString UserName(uid_t user) {
     return entry ? QFile::decodeName(entry->pw_name) : QString::number(user);
 }
 
+/// By each name that the number has, as each may list members.
 QString GroupName(gid_t group) {
-    const struct group* entry = getgrgid(group);
-    return entry ? QFile::decodeName(entry->gr_name) : QString::number(group);
+    QStringList names;
+    setgrent();
+    while (const struct group* entry = getgrent()) {
+        if (entry->gr_gid == group) names += QFile::decodeName(entry->gr_name);
+    }
+    endgrent();
+    if (names.isEmpty()) return QString::number(group);
+    return names.size() == 1 ? names.first() : QString("%1 (%2)").arg(names.first(), names.mid(1).join(", "));
 }
 
 QString Mode(mode_t mode) { return QString("%1").arg(mode & 07777, 4, 8, QChar('0')); }
@@ -59,12 +66,13 @@ std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QStri
         AccessEntry entry{};
         std::memcpy(&entry, list.constData() + at, sizeof entry);
         if ((entry.rights & kMayWrite) == 0) continue;
-        if (entry.tag == kNamedUser && entry.id != geteuid()) {
+        // The superuser is held by no mode, so a right given to it adds no one.
+        if (entry.tag == kNamedUser && entry.id != geteuid() && entry.id != 0) {
             FileFlaw flaw = Flaw(FileFlaw::Kind::UserCanWrite, facts, path);
             flaw.owner = UserName(entry.id);
             return flaw;
         }
-        if (entry.tag == kNamedGroup && !IsUsersOwnGroup(entry.id)) {
+        if (entry.tag == kNamedGroup && HoldsOthers(entry.id)) {
             FileFlaw flaw = Flaw(FileFlaw::Kind::GroupCanWrite, facts, path);
             flaw.group = GroupName(entry.id);
             return flaw;
@@ -75,33 +83,55 @@ std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QStri
 
 }  // namespace
 
-bool IsUsersOwnGroup(gid_t group) {
-    const passwd* self = getpwuid(geteuid());
-    if (!self) return false;
-    // The system's answers are overwritten by the next question.
-    const QByteArray name = self->pw_name;
-    const uid_t uid = self->pw_uid;
-    bool isTheUsers = self->pw_gid == group;
-    std::vector<char> buffer(std::max<long>(sysconf(_SC_GETGR_R_SIZE_MAX), 16384));
-    struct group entry{};
-    struct group* found = nullptr;
-    if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return false;
-    for (char** member = found->gr_mem; *member; ++member) {
-        if (name != *member) return false;
-        isTheUsers = true;
+bool HoldsOthers(gid_t group, uid_t user, const QList<GroupEntry>& groups, const QList<UserEntry>& users) {
+    const auto isOther = [user](uid_t id) { return id != user && id != 0; };
+    for (const UserEntry& entry : users) {
+        if (entry.group == group && isOther(entry.id)) return true;
     }
-    if (!isTheUsers) return false;
-    // Nor may anyone else have it as their own group.
-    bool isShared = false;
-    setpwent();
-    while (const passwd* user = getpwent()) {
-        if (user->pw_gid == group && user->pw_uid != uid) {
-            isShared = true;
-            break;
+    for (const GroupEntry& entry : groups) {
+        if (entry.id != group) continue;
+        for (const QByteArray& member : entry.members) {
+            bool isKnown = false;
+            for (const UserEntry& account : users) {
+                if (account.name != member) continue;
+                isKnown = true;
+                if (isOther(account.id)) return true;
+            }
+            if (!isKnown) return true;
         }
     }
+    return false;
+}
+
+bool HoldsOthers(gid_t group) {
+    // getgrgid gives only the first entry of a number, so every entry is read.
+    QList<GroupEntry> groups;
+    setgrent();
+    while (const struct group* entry = getgrent()) {
+        if (entry->gr_gid != group) continue;
+        GroupEntry& kept = groups.emplace_back(GroupEntry{entry->gr_name, entry->gr_gid, {}});
+        for (char** member = entry->gr_mem; *member; ++member) kept.members += *member;
+    }
+    endgrent();
+    QList<UserEntry> users;
+    setpwent();
+    while (const passwd* entry = getpwent()) users += UserEntry{entry->pw_name, entry->pw_uid, entry->pw_gid};
     endpwent();
-    return !isShared;
+    return HoldsOthers(group, geteuid(), groups, users);
+}
+
+ErrorClass ClassOf(int error) {
+    struct Known {
+        int error;
+        ErrorClass what;
+    };
+    static constexpr Known kKnown[] = {
+        {ENOSPC, ErrorClass::NoSpace},     {EDQUOT, ErrorClass::NoSpace},       {EACCES, ErrorClass::NoPermission},
+        {EPERM, ErrorClass::NoPermission}, {EROFS, ErrorClass::ReadOnlyDevice}, {ENOTDIR, ErrorClass::NotFolder},
+        {EISDIR, ErrorClass::IsFolder},
+    };
+    const auto* known = std::ranges::find(kKnown, error, &Known::error);
+    return known == std::end(kKnown) ? ErrorClass::Other : known->what;
 }
 
 FileFlaw FileFlaw::OfError(int error, const QString& path) {
@@ -122,15 +152,26 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
     }
     // The program gives its own files the mode they need, so only who may write in a folder matters.
     if (!isFolder) return std::nullopt;
-    const bool isSticky = use == FileUse::FolderAbove && (facts.st_mode & S_ISVTX) != 0;
-    if ((facts.st_mode & S_IWOTH) != 0 && !isSticky) return Flaw(Kind::AllCanWrite, facts, path);
-    if ((facts.st_mode & S_IWGRP) == 0 || isSticky) return std::nullopt;
-    if (!IsUsersOwnGroup(facts.st_gid)) {
-        FileFlaw flaw = Flaw(Kind::GroupCanWrite, facts, path);
-        flaw.group = GroupName(facts.st_gid);
-        return flaw;
+    // Those who can only remove what is theirs can't put another folder in place of the data folder.
+    if (use == FileUse::FolderAbove && (facts.st_mode & S_ISVTX) != 0) return std::nullopt;
+    const bool isOpen = (facts.st_mode & S_IWOTH) != 0;
+    std::optional<FileFlaw> byGroup;
+    if ((facts.st_mode & S_IWGRP) != 0) {
+        if (HoldsOthers(facts.st_gid)) {
+            byGroup = Flaw(Kind::GroupCanWrite, facts, path);
+            byGroup->group = GroupName(facts.st_gid);
+        } else {
+            byGroup = WriterByAccessList(facts, path);
+        }
     }
-    return WriterByAccessList(facts, path);
+    // A list that can't be read says nothing of who else can write.
+    if (byGroup && byGroup->kind == Kind::System && !isOpen) return byGroup;
+    const bool isGroupWriting = byGroup && byGroup->kind != Kind::System;
+    if (!isOpen && !isGroupWriting) return std::nullopt;
+    FileFlaw flaw = isOpen ? Flaw(Kind::AllCanWrite, facts, path) : *byGroup;
+    // Everything that lets others write goes at once, so that one change is enough.
+    flaw.mend = (isOpen ? S_IWOTH : 0) | (isGroupWriting ? S_IWGRP : 0);
+    return flaw;
 }
 
 QString FileFlaw::InWords(const QString& which) const {
@@ -138,6 +179,8 @@ QString FileFlaw::InWords(const QString& which) const {
         case Kind::System: return qt_error_string(error);
         case Kind::Link: return which + " is a symbolic link";
         case Kind::ForeignLink: return QString("the symbolic link %1 on the way belongs to another user").arg(path);
+        case Kind::DanglingLink:
+            return QString("%1 is a symbolic link to the folder %2, which does not exist").arg(path, target);
         case Kind::NotPlainFile: return which + " is not a plain file";
         case Kind::NotFolder: return which + " is not a folder";
         case Kind::NotSocket: return which + " is not a socket";
@@ -153,11 +196,57 @@ QString FileFlaw::InWords(const QString& which) const {
     return {};
 }
 
-QString FileFlaw::WayOut() const {
+namespace {
+
+/// The write bits that a change of mode takes away from a folder that others can write in.
+mode_t Taken(const FileFlaw& flaw) {
+    if (flaw.mend != 0) return flaw.mend;
+    return flaw.kind == FileFlaw::Kind::AllCanWrite ? S_IWOTH : S_IWGRP;
+}
+
+QString Removal(mode_t bits) {
+    return QString((bits & S_IWGRP) != 0 ? "g" : "") + ((bits & S_IWOTH) != 0 ? "o" : "") + "-w";
+}
+
+}  // namespace
+
+QString FileFlaw::Mending() const {
     if (!isOwn) return {};
+    // A sticky folder is open to all on purpose, as /tmp is: only another folder helps.
+    if (kind == Kind::AllCanWrite && (mode & S_ISVTX) != 0) return {};
     // Taking the group's right away takes it from everyone that the access list names, too.
-    if (kind == Kind::GroupCanWrite || kind == Kind::UserCanWrite) return "chmod g-w " + path;
-    if (kind == Kind::AllCanWrite && (mode & S_ISVTX) == 0) return "chmod o-w " + path;
-    if (kind == Kind::System && (error == EACCES || error == EPERM)) return "chmod u+w " + path;
+    if (kind == Kind::GroupCanWrite || kind == Kind::UserCanWrite || kind == Kind::AllCanWrite) {
+        return Removal(Taken(*this));
+    }
+    if (kind == Kind::System && ClassOf(error) == ErrorClass::NoPermission) return "u+w";
     return {};
+}
+
+QString MendingCommand(const QList<FileFlaw>& flaws) {
+    if (flaws.isEmpty()) return {};
+    // One change of mode for all where it takes from none more than it must lose, else one for each kind of change.
+    mode_t takenFromAll = 0;
+    for (const FileFlaw& flaw : flaws) {
+        if (flaw.Mending().isEmpty()) return {};
+        if (flaw.kind != FileFlaw::Kind::System) takenFromAll |= Taken(flaw);
+    }
+    bool isOneEnough = takenFromAll != 0;
+    for (const FileFlaw& flaw : flaws) {
+        isOneEnough =
+            isOneEnough && flaw.kind != FileFlaw::Kind::System && (flaw.mode & takenFromAll & ~Taken(flaw)) == 0;
+    }
+    QStringList changes;
+    QList<QStringList> paths;
+    for (const FileFlaw& flaw : flaws) {
+        const QString change = isOneEnough ? Removal(takenFromAll) : flaw.Mending();
+        const qsizetype at = changes.indexOf(change);
+        if (at >= 0 && !paths[at].contains(flaw.path)) paths[at] += flaw.path;
+        if (at < 0) {
+            changes += change;
+            paths += QStringList{flaw.path};
+        }
+    }
+    QStringList commands;
+    for (qsizetype i = 0; i < changes.size(); ++i) commands += "chmod " + changes[i] + ' ' + paths[i].join(' ');
+    return commands.join(" && ");
 }

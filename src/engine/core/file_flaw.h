@@ -2,10 +2,29 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
 #include <optional>
+
+/// What the system's error numbers say about a file, as far as the user can do something about it. This is the one
+/// place where an error number is sorted.
+enum class ErrorClass {
+    /// The device that holds it is full, or the user's share of it.
+    NoSpace,
+    /// The user may not use it as the program needs, and can give themselves the right where it is their own.
+    NoPermission,
+    /// The device that holds it can only be read, whatever the modes say.
+    ReadOnlyDevice,
+    /// A folder was expected on the way.
+    NotFolder,
+    /// A folder stands where a file was expected.
+    IsFolder,
+    Other,
+};
+ErrorClass ClassOf(int error);
 
 /// What is wrong with a file or folder that the program would use, as it was found. It is carried as this value
 /// from where it is found, so that every place that tells it, in whichever language, tells the same cause.
@@ -17,12 +36,14 @@ struct FileFlaw {
         Link,
         /// A symbolic link on the way that belongs to another user, who may make it lead anywhere.
         ForeignLink,
+        /// A symbolic link on the way that leads to `target`, which does not exist: a drive that is not mounted, say.
+        DanglingLink,
         NotPlainFile,
         NotFolder,
         NotSocket,
         /// It belongs to another user, `owner`.
         OtherUsers,
-        /// Its group `group`, which is not the user's alone, can write in it, or a group that its access list names.
+        /// Its group `group`, which holds other users, can write in it, or a group that its access list names.
         GroupCanWrite,
         /// Another user, `owner`, can write in it by its access list.
         UserCanWrite,
@@ -41,20 +62,27 @@ struct FileFlaw {
     QString group;
     /// The user owns it, and so can change its mode.
     bool isOwn = false;
+    /// The write bits that, taken away, leave no one else able to write in it: all that others can write by, and no
+    /// more.
+    mode_t mend = 0;
+    /// Where a link leads.
+    QString target;
 
     static FileFlaw OfError(int error, const QString& path);
 
-    /// The device that holds it is full, or the user's share of it.
-    bool IsNoSpace() const { return kind == Kind::System && (error == ENOSPC || error == EDQUOT); }
+    bool IsNoSpace() const { return kind == Kind::System && ClassOf(error) == ErrorClass::NoSpace; }
 
     /// In English, of `which`: "it", or a name such as "/home above it".
     QString InWords(const QString& which = "it") const;
-    /// What the user can do about it, in English, or nothing where there is no more to say than to use another
-    /// place.
-    QString WayOut() const;
+    /// The change of mode that puts it right, such as "g-w", or nothing where the user can't put it right by one.
+    QString Mending() const;
 
     bool operator==(const FileFlaw&) const = default;
 };
+
+/// The one command that puts right every flaw of `flaws`, taking away from each folder only what it must lose, or
+/// nothing when one of them can't be put right by the user.
+QString MendingCommand(const QList<FileFlaw>& flaws);
 
 /// What the program needs a file of the data folder, or a folder, to be.
 enum class FileUse {
@@ -68,8 +96,26 @@ enum class FileUse {
 };
 
 /// Why what `facts` describe can't serve as `use` to this user, or nothing. Only this user, and the system, may be
-/// able to change it. A group that can write in it serves when it is the user's own: no one else has it or is in it.
+/// able to change it. A group that can write in it serves when it holds no other user.
 std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path);
 
-/// Whether the group holds no one but this user, who has it as their own group or is its one member.
-bool IsUsersOwnGroup(gid_t group);
+/// A user and a group as the system lists them.
+struct UserEntry {
+    QByteArray name;
+    uid_t id = 0;
+    /// The user's own group.
+    gid_t group = 0;
+};
+struct GroupEntry {
+    QByteArray name;
+    gid_t id = 0;
+    QList<QByteArray> members;
+};
+
+/// Whether anyone but `user` writes by the group `group`: a user who has it as their own group, or whom an entry of
+/// that number lists (a number may have several names, and each counts). The superuser adds no one, as modes don't
+/// hold it anyway, nor does another name of the user's own number. A listed name that no user entry has is someone
+/// else, whom a directory service may know.
+bool HoldsOthers(gid_t group, uid_t user, const QList<GroupEntry>& groups, const QList<UserEntry>& users);
+/// The same for this user, by the system's lists of groups and users.
+bool HoldsOthers(gid_t group);

@@ -70,13 +70,21 @@ QByteArray ExistingPart(QByteArray path) {
 }
 
 /// The first symbolic link on the way to the absolute `path`, each followed as the system does, that belongs to
-/// neither the user nor the system: whoever owns it may make it lead anywhere. Nothing where the way ends, in a
-/// missing folder or in a loop, before such a link.
-std::optional<FileFlaw> ForeignLink(const QByteArray& path) {
-    QList<QByteArray> ahead = path.split('/');
-    QByteArray reached;  // Empty for the root folder.
-    for (int links = 0; !ahead.isEmpty();) {
-        const QByteArray part = ahead.takeFirst();
+/// neither the user nor the system: whoever owns it may make it lead anywhere; or else the first that leads to
+/// nothing, so that what the user sees by its name is not mistaken for the folder that is missing. Nothing where the
+/// way ends, in a missing folder of the path itself or in a loop, before such a link.
+std::optional<FileFlaw> LinkAtFault(const QByteArray& path) {
+    struct Step {
+        QByteArray part;
+        /// The link whose target it is part of, by its place in `links`, or -1 for a part of the path itself.
+        qsizetype link = -1;
+    };
+    QList<Step> ahead;
+    for (const QByteArray& part : path.split('/')) ahead += Step{part};
+    QList<std::pair<QByteArray, QByteArray>> links;  // Each link followed, and where it leads.
+    QByteArray reached;                              // Empty for the root folder.
+    while (!ahead.isEmpty()) {
+        const auto [part, link] = ahead.takeFirst();
         if (part.isEmpty() || part == ".") continue;
         if (part == "..") {
             reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
@@ -84,7 +92,12 @@ std::optional<FileFlaw> ForeignLink(const QByteArray& path) {
         }
         const QByteArray next = reached + '/' + part;
         struct stat facts{};
-        if (lstat(next.constData(), &facts) != 0) return std::nullopt;
+        if (lstat(next.constData(), &facts) != 0) {
+            if (errno != ENOENT || link < 0) return std::nullopt;
+            return FileFlaw{.kind = FileFlaw::Kind::DanglingLink,
+                            .path = QFile::decodeName(links[link].first),
+                            .target = QDir::cleanPath(QFile::decodeName(links[link].second))};
+        }
         if (!S_ISLNK(facts.st_mode)) {
             reached = next;
             continue;
@@ -94,21 +107,27 @@ std::optional<FileFlaw> ForeignLink(const QByteArray& path) {
         }
         QByteArray target(PATH_MAX, '\0');
         const ssize_t size = readlink(next.constData(), target.data(), target.size());
-        if (size <= 0 || ++links > kMostLinks) return std::nullopt;
+        if (size <= 0 || links.size() >= kMostLinks) return std::nullopt;
         target.truncate(size);
+        links += {next, target.startsWith('/') ? target : reached + '/' + target};
         if (target.startsWith('/')) reached.clear();
-        ahead = target.split('/') + ahead;
+        QList<Step> steps;
+        for (const QByteArray& inTarget : target.split('/')) steps += Step{inTarget, links.size() - 1};
+        ahead = steps + ahead;
     }
     return std::nullopt;
 }
 
 /// Why the folder at `name`, a resolved path, can't hold the data, or nothing. A user who could write in it could
 /// plant a link or a socket there before the program makes it; one who could write in a folder above, or owns one,
-/// could move the data folder aside and put one of their own in its place.
+/// could move the data folder aside and put one of their own in its place. Every folder is looked at, so that one
+/// command can put right all that the user can: then the refusal names them all. Where the user can't put one
+/// right, it is named alone, as another folder is then the only way.
 std::optional<StartRefusal> Refusal(const QByteArray& name, bool isDataFolder) {
     QList<QByteArray> folders{"/"};
     for (qsizetype end = name.indexOf('/', 1); end > 0; end = name.indexOf('/', end + 1)) folders += name.left(end);
     if (name != "/") folders += name;
+    std::optional<StartRefusal> found;
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QByteArray& folder = folders[i];
         const bool isTheData = isDataFolder && i == folders.size() - 1;
@@ -119,9 +138,15 @@ std::optional<StartRefusal> Refusal(const QByteArray& name, bool isDataFolder) {
         std::optional<FileFlaw> flaw = Judge(facts, isTheData ? FileUse::Folder : FileUse::FolderAbove, path);
         // The data folder's own name says which it is.
         if (flaw && isTheData && flaw->kind == FileFlaw::Kind::NotFolder) flaw = FileFlaw::OfError(ENOTDIR, path);
-        if (flaw) return StartRefusal{subject, {}, *flaw};
+        if (!flaw) continue;
+        if (flaw->Mending().isEmpty()) return StartRefusal{subject, {}, *flaw};
+        if (!found) {
+            found = StartRefusal{subject, {}, *flaw};
+        } else {
+            found->more += *flaw;
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 }  // namespace
@@ -158,7 +183,7 @@ bool Folders::UseData(const QString& path, StartRefusal& refusal) {
     };
     // What exists of it is looked at before anything is made there, and all of it again once it is made, as it is
     // only then that it can be told apart from a folder that someone else made at that moment.
-    if (const std::optional<FileFlaw> link = ForeignLink(name)) return refuse(Subject::FolderAbove, *link);
+    if (const std::optional<FileFlaw> link = LinkAtFault(name)) return refuse(Subject::FolderAbove, *link);
     if (const QByteArray existing = ExistingPart(name); !existing.isEmpty()) {
         const bool isWhole = !Resolved(name).isEmpty();
         if (const auto found = Refusal(existing, isWhole)) return refuseAs(*found);
@@ -166,7 +191,7 @@ bool Folders::UseData(const QString& path, StartRefusal& refusal) {
     if (!MakeFolders(name)) return refuse(Subject::NewFolder, FileFlaw::OfError(errno, absolute));
     const QByteArray resolved = Resolved(name);
     if (resolved.isEmpty()) return refuse(Subject::DataFolder, FileFlaw::OfError(errno, absolute));
-    if (const std::optional<FileFlaw> link = ForeignLink(name)) return refuse(Subject::FolderAbove, *link);
+    if (const std::optional<FileFlaw> link = LinkAtFault(name)) return refuse(Subject::FolderAbove, *link);
     if (const auto found = Refusal(resolved, true)) return refuseAs(*found);
     if (!CanWrite(resolved)) {
         FileFlaw flaw = FileFlaw::OfError(errno, QFile::decodeName(resolved));

@@ -1,8 +1,66 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "engine/core/file_flaw.h"
+
+/// What a refusal tells, chosen once from what was found: each cause, and the one way out. The line on the terminal
+/// and the message in the player's language are both worded from this value, so they tell the same.
+struct RefusalTelling {
+    enum class Why {
+        Link,
+        /// `flaw.path` is a link to `flaw.target`, which is missing.
+        DanglingLink,
+        ForeignLink,
+        NotPlainFile,
+        NotFolder,
+        NotSocket,
+        OtherUsers,
+        GroupCanWrite,
+        UserCanWrite,
+        AllCanWrite,
+        NoPermission,
+        ReadOnlyDevice,
+        NoSpace,
+        /// In the system's own words.
+        System,
+        NotUtf8,
+        EmptyPath,
+        ForeignListener,
+        NoAnswer,
+        Configuration,
+    };
+    /// What a cause names is in `flaw`: its path, and the owner, group or target that it speaks of.
+    struct Cause {
+        Why why;
+        FileFlaw flaw;
+        bool operator==(const Cause&) const = default;
+    };
+    enum class Way {
+        /// Run `what`.
+        Command,
+        /// Choose another data folder.
+        DataDir,
+        FreeSpace,
+        /// Move `what` aside, or choose another data folder.
+        MoveAside,
+        /// Bring back the folder `what`, or choose another data folder.
+        MissingFolder,
+        /// Let the other copy end.
+        Wait,
+        /// Start again.
+        Again,
+        /// Correct the configuration file.
+        Configuration,
+    };
+
+    QList<Cause> causes;
+    Way way = Way::DataDir;
+    QString what;
+
+    bool operator==(const RefusalTelling&) const = default;
+};
 
 /// Why the program can't start on the data folder that it was given: what could not be had, and the flaw where
 /// there is one. The start tells it in one line on the terminal, and in the window where there is a display.
@@ -40,7 +98,11 @@ struct StartRefusal {
     FileFlaw flaw;
     /// The reason in English, where it is no flaw of a file.
     QString detail;
+    /// The other folders that must change too, from the root folder down, where each can be put right by the user.
+    QList<FileFlaw> more;
 
+    /// The causes and the way out.
+    RefusalTelling Told() const;
     /// In English, in one line, with what the user can do where there is something.
     QString Line() const;
 

@@ -8,19 +8,23 @@ namespace {
 
 using Cause = StoreFault::Cause;
 
-/// The system's error numbers that say the same as one of the causes.
-struct SystemError {
-    int number;
-    Cause cause;
-};
-constexpr SystemError kSystemErrors[] = {
-    {ENOSPC, Cause::NoSpace},     {EDQUOT, Cause::NoSpace},     {EACCES, Cause::NoPermission},
-    {EPERM, Cause::NoPermission}, {EROFS, Cause::NoPermission}, {EISDIR, Cause::NotPlainFile},
-};
+/// The store's cause for what an error number says, in the one sorting of error numbers.
+std::optional<Cause> CauseOf(int systemError) {
+    switch (ClassOf(systemError)) {
+        case ErrorClass::NoSpace: return Cause::NoSpace;
+        case ErrorClass::NoPermission:
+        case ErrorClass::ReadOnlyDevice: return Cause::NoPermission;
+        case ErrorClass::IsFolder: return Cause::NotPlainFile;
+        case ErrorClass::NotFolder:
+        case ErrorClass::Other: break;
+    }
+    return std::nullopt;
+}
 
 StoreFault OfSystem(int systemError, const QString& file, const QString& otherwise) {
-    const auto* known = std::ranges::find(kSystemErrors, systemError, &SystemError::number);
-    if (systemError != 0 && known != std::end(kSystemErrors)) return StoreFault{known->cause, file, {}};
+    if (const std::optional<Cause> known = CauseOf(systemError); systemError != 0 && known) {
+        return StoreFault{*known, file, {}};
+    }
     return StoreFault{Cause::System, file, systemError != 0 ? qt_error_string(systemError) : otherwise};
 }
 
@@ -57,6 +61,7 @@ StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
         case Kind::System: return OfSystem(flaw.error, flaw.path, flaw.InWords());
         // A file of the data folder is never judged by who can write in it, nor found on the way to it.
         case Kind::ForeignLink:
+        case Kind::DanglingLink:
         case Kind::GroupCanWrite:
         case Kind::UserCanWrite:
         case Kind::AllCanWrite: break;
