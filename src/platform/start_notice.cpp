@@ -57,6 +57,7 @@ constexpr WayText kWays[] = {
     {Way::DataDir, "StartAdviceDataDir"},
     {Way::FreeSpace, "StartAdviceFreeSpace"},
     {Way::MoveAside, "StartAdviceMoveAside"},
+    {Way::MoveAsideAndRestart, "StartAdviceMoveAsideAndRestart"},
     {Way::MissingFolder, "StartAdviceMissingFolder"},
     {Way::Wait, "StartAdviceWait"},
     {Way::Again, "StartAdviceAgain"},

@@ -149,7 +149,9 @@ TEST_F(Links, WhatIsNoLockOrSocketIsRefusedAtOnceInWords) {
         clock.restart();
         EXPECT_EQ(DeepLinks::ClaimDataFolder("darkchess://a?b", why), DeepLinks::Claim::Refused);
         EXPECT_EQ(why.Line(), "a copy of the game runs on the data folder " + folder +
-                                  ", but can't be reached: " + folder + "/links.socket " + socketWhy + moveAside);
+                                  ", but can't be reached: " + folder + "/links.socket " + socketWhy +
+                                  "; move it aside and close the copy that runs, then start the game again, or "
+                                  "choose another folder with --data-dir");
         EXPECT_LT(clock.elapsed(), 1000);
     }
 }

@@ -229,9 +229,12 @@ const Case kCases[] = {
      kData + "/Preferences.ini is a symbolic link.\nMove " + kData + "/Preferences.ini" + kThenAgain,
      "can't use " + kData + "/Preferences.ini for the settings: it is a symbolic link" + kMoveAside},
     {{Subject::Socket, kData, {.kind = Kind::NotSocket, .path = kData + "/links.socket"}},
-     kData + "/links.socket is not a socket.\nMove " + kData + "/links.socket" + kThenAgain,
+     kData + "/links.socket is not a socket.\nMove " + kData +
+         "/links.socket aside and close the copy of the game that runs, then start the game again; or start it with "
+         "--data-dir and a folder of your own.",
      "a copy of the game runs on the data folder " + kData + ", but can't be reached: " + kData +
-         "/links.socket is not a socket" + kMoveAside},
+         "/links.socket is not a socket; move it aside and close the copy that runs, then start the game again, or " +
+         kElsewhere},
     {{Subject::Configuration,
       {},
       {.path = "/etc/darkchess.json"},

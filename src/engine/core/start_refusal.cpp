@@ -43,6 +43,8 @@ QString WayInWords(const RefusalTelling& told) {
         case Way::DataDir: return QString("; ") + kElsewhere;
         case Way::FreeSpace: return QString("; free some space, or ") + kElsewhere;
         case Way::MoveAside: return QString("; move it aside, or ") + kElsewhere;
+        case Way::MoveAsideAndRestart:
+            return QString("; move it aside and close the copy that runs, then start the game again, or ") + kElsewhere;
         case Way::MissingFolder:
             return QString("; connect the drive that holds %1 or make that folder, or %2").arg(told.what, kElsewhere);
         case Way::Wait: return "; close the other copy, or wait until it ends, then start the game again";
@@ -91,8 +93,9 @@ RefusalTelling StartRefusal::Told() const {
     } else if (isFolder) {
         told.way = Way::DataDir;
     } else {
-        // Something else stands where the lock, the settings or the socket belongs.
-        told.way = Way::MoveAside;
+        // Something else stands where the lock, the settings or the socket belongs. The copy that holds the lock
+        // listens only on the socket that it made as it started, so that one must start again.
+        told.way = subject == Subject::Socket ? Way::MoveAsideAndRestart : Way::MoveAside;
         told.what = flaw.path;
     }
     return told;

@@ -45,6 +45,8 @@ struct RefusalTelling {
         FreeSpace,
         /// Move `what` aside, or choose another data folder.
         MoveAside,
+        /// Move `what` aside and end the copy that runs, which can't be reached until it starts again.
+        MoveAsideAndRestart,
         /// Bring back the folder `what`, or choose another data folder.
         MissingFolder,
         /// Let the other copy end.
