@@ -102,19 +102,25 @@ int main(int argc, char** argv) {
     std::optional<StartRefusal> refusal = ReadConfiguration(options);
     if (!refusal) refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
     if (isHandedOver) return EXIT_SUCCESS;
+    const DisplayCheck display = CheckDisplay();
     if (refusal) {
-        // Where there is a window to tell it in, it is told there too, for a player who sees no terminal. Nothing
-        // of the data folder is used then, the store included.
+        // Where someone can see a window, it is told there too, for a player who sees no terminal. Nothing of the
+        // data folder is used then, the store included, and its lock is let go, so that the next start meets the
+        // same cause rather than a copy that does not answer.
+        DeepLinks::LetGo();
         Say(refusal->Line());
-        if (WhyNoDisplay()) return EXIT_FAILURE;
+        if (!display.isSeen) return EXIT_FAILURE;
         Folders::UseNone();
         Global::RefuseStart(*refusal);
-    } else if (const std::optional<QString> problem = WhyNoDisplay()) {
-        return Fail(*problem);
+    } else if (display.whyNone) {
+        return Fail(*display.whyNone);
     }
     // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
     const std::optional<StoreFault> fault = SQLite::GetInstance().OpenFault();
-    if (fault && !refusal) Say("can't open the store " + fault->file + ": " + fault->Reason());
+    if (fault && !refusal) {
+        Say("can't open the store " + fault->file + ": " + fault->Reason());
+        if (!display.isSeen) return EXIT_FAILURE;
+    }
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 
