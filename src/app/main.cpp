@@ -102,12 +102,13 @@ int main(int argc, char** argv) {
     std::optional<StartRefusal> refusal = ReadConfiguration(options);
     if (!refusal) refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
     if (isHandedOver) return EXIT_SUCCESS;
+    // A refused start keeps no hold on the data folder, so that the next one meets the same cause rather than a
+    // copy that does not answer.
+    if (refusal) DeepLinks::LetGo();
     const DisplayCheck display = CheckDisplay();
     if (refusal) {
         // Where someone can see a window, it is told there too, for a player who sees no terminal. Nothing of the
-        // data folder is used then, the store included, and its lock is let go, so that the next start meets the
-        // same cause rather than a copy that does not answer.
-        DeepLinks::LetGo();
+        // data folder is used then, the store included.
         Say(refusal->Line());
         if (!display.isSeen) return EXIT_FAILURE;
         Folders::UseNone();
