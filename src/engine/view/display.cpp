@@ -38,7 +38,7 @@ QStringList Platforms() {
         if (!name.isEmpty()) names << name;
     }
     if (!names.isEmpty()) return names;
-    // Without a choice of the user's, a Wayland session's own, and X otherwise.
+    // Without a choice of the user's, Wayland where a compositor is named, and X otherwise.
     return {qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "wayland" : "xcb"};
 }
 

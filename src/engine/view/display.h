@@ -5,7 +5,7 @@
 #include <optional>
 
 /// Where the window would be drawn, found as Qt finds its platform: the first of the names in QT_QPA_PLATFORM
-/// (`name[:options][;name...]`) that can be had, or else the session's own. Qt's answer to a missing display is an
+/// (`name[:options][;name...]`) that can be had, or else the desktop's own. Qt's answer to a missing display is an
 /// abort with advice to reinstall, so this is asked before the application object is made.
 struct DisplayCheck {
     /// Why no window could be opened, in one line, or nothing when there is somewhere to open it.
