@@ -102,25 +102,36 @@ int main(int argc, char** argv) {
     std::optional<StartRefusal> refusal = ReadConfiguration(options);
     if (!refusal) refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
     if (isHandedOver) return EXIT_SUCCESS;
+    // A refused start keeps no hold on the data folder, so that the next one meets the same cause rather than a
+    // copy that does not answer.
+    if (refusal) DeepLinks::LetGo();
+    const DisplayCheck display = CheckDisplay();
     if (refusal) {
-        // Where there is a window to tell it in, it is told there too, for a player who sees no terminal. Nothing
-        // of the data folder is used then, the store included.
+        // Where someone can see a window, it is told there too, for a player who sees no terminal. Nothing of the
+        // data folder is used then, the store included.
         Say(refusal->Line());
-        if (WhyNoDisplay()) return EXIT_FAILURE;
+        if (!display.isSeen) return EXIT_FAILURE;
         Folders::UseNone();
         Global::RefuseStart(*refusal);
-    } else if (const std::optional<QString> problem = WhyNoDisplay()) {
-        return Fail(*problem);
     }
-    // Only the copy that holds the folder opens the store. One that can't be opened is also told in the window.
-    const std::optional<StoreFault> fault = SQLite::GetInstance().OpenFault();
-    if (fault && !refusal) Say(fault->Line());
+    // Only the copy that holds the folder opens the store. One that can't be opened is told as a refused start is,
+    // and lets go of the folder in the same way, so that the next start, once the way out is followed, serves while
+    // this message is still open.
+    const std::optional<StoreFault> fault = refusal ? std::nullopt : SQLite::GetInstance().OpenFault();
+    if (fault) {
+        Say(fault->Line());
+        DeepLinks::LetGo();
+        if (!display.isSeen) return EXIT_FAILURE;
+        Folders::UseNone();
+    } else if (!refusal && display.whyNone) {
+        return Fail(*display.whyNone);
+    }
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 
     QuitOnTerminationSignals();
     const Engine engine;
-    if (!refusal) DeepLinks::Instance().Listen();
+    if (!refusal && !fault) DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");
     Screen::Instance().setIcon(QPixmap::fromImage(Sprite("logo/icon").Render({128, 128})));
     App::InitializeDelegate();

@@ -80,8 +80,8 @@ TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
     }
 }
 
-/// What the shipped program says on a data folder whose store it can't open, before it waits for the player to close
-/// its message, which says the same.
+/// What the shipped program says on a data folder whose store it can't open. Drawn off the screen, as the tests draw,
+/// it then ends; on a display it would wait for the player to close its message, which says the same.
 QByteArray SaidAboutTheStore(const QString& folder, const QProcessEnvironment& environment = {}) {
     QProcess game;
     if (!environment.isEmpty()) game.setProcessEnvironment(environment);

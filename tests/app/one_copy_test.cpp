@@ -43,6 +43,14 @@ protected:
         EXPECT_FALSE(program->readAll().contains("[YLib]"));
     }
 
+    /// The names, modes, sizes and times in a folder, and what its plain files hold; nothing where there is none.
+    static QByteArray Snapshot(const QString& folder) {
+        return RunCommand("sh", {"-c",
+                                 "cd \"$0\" 2>/dev/null || exit 0; ls -lA --time-style=full-iso; "
+                                 "find . -type f -exec sha1sum {} + | sort",
+                                 folder});
+    }
+
     static int Mode(const QString& path) {
         struct stat facts{};
         return stat(qPrintable(path), &facts) == 0 ? int(facts.st_mode & 07777) : -1;
@@ -103,6 +111,60 @@ TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
     EXPECT_EQ(Mode(shared), 01777);
+}
+
+/// Where the window would be drawn in memory only, as in a script or a CI job, no one could close its message: each
+/// of these starts says why in its one line and ends at once, as it does without a display, and leaves the folder as
+/// it was.
+TEST_F(RefusedStart, EndsAtOnceWhereNoOneCanSeeTheWindow) {
+    const QString root = Folders::Data();
+    const QString shared = root + "/shared";
+    ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    const QString config = root + "/list.json";
+    RunCommand("tee", {config}, "[]");
+    const struct {
+        QString name;  // The data folder, in the temporary folder.
+        QString plant;
+        QStringList arguments;
+        QString named;  // What the line names.
+    } cases[] = {
+        {"configuration", "", {"--config", config}, config},
+        {"shared", "", {}, shared},
+        {"link", "touch Target && ln -s Target Instance.lock", {}, "Instance.lock"},
+        {"pipe", "mkfifo Instance.lock", {}, "Instance.lock"},
+        {"preferences", "touch Target Instance.lock && ln -s Target Preferences.ini", {}, "Preferences.ini"},
+        {"store",
+         "touch Instance.lock Preferences.ini && head -c 11000 /dev/zero | tr '\\0' x >Profile.db",
+         {},
+         "Profile.db"},
+    };
+    for (const auto& [name, plant, arguments, named] : cases) {
+        const QString folder = name == "shared" ? shared : root + '/' + name;
+        if (!plant.isEmpty()) {
+            ASSERT_TRUE(Folders::UseData(folder));
+            // As the program makes its own files, so that there is nothing for it to make or mend.
+            RunCommand("sh", {"-c", "umask 077 && cd \"$0\" && " + plant, folder});
+        }
+        const QByteArray before = Snapshot(folder);
+        for (const char* platform : {"offscreen", "minimal"}) {
+            SCOPED_TRACE((name + ' ' + platform).toStdString());
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
+            environment.insert("QT_QPA_PLATFORM", platform);
+            program.setProcessEnvironment(environment);
+            program.start(DARKCHESS_PROGRAM, QStringList{"--data-dir", folder} + arguments);
+            // A guard against a start that never ends; not a measure of how soon it does.
+            ASSERT_TRUE(program.waitForFinished(60'000)) << "it did not end";
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+            const QString said = program.readAllStandardError();
+            EXPECT_TRUE(said.startsWith("darkchess: ") && said.count('\n') == 1 && said.contains(named))
+                << said.toStdString();
+            EXPECT_EQ(Snapshot(folder).toStdString(), before.toStdString());
+        }
+    }
 }
 
 TEST_F(OneCopy, RunsOnAFolderHowEverItIsStartedAndEndsWithTheStoreInOneFile) {

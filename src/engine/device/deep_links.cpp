@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <utility>
+
 #include "engine/core/folders.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -28,8 +30,8 @@ constexpr int kWaitForTheRunningCopyMs = 20'000;
 constexpr int kRetryMs = 50;
 constexpr const char* kSocket = "links.socket";
 
-/// Held by the copy that runs on the data folder, and never closed: the system lets go of the lock when the process
-/// ends, however it ends. No child process inherits it.
+/// Held by the copy that runs on the data folder, and closed only by a start that is refused: the system lets go of
+/// the lock when the process ends, however it ends. No child process inherits it.
 int s_FolderLock = -1;
 /// The data folder whose lock that is.
 QString s_LockedFolder;
@@ -216,6 +218,12 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, StartRefusal& w
 bool DeepLinks::Forward(const QString& link) {
     StartRefusal why;
     return Hand(link, why) == Handing::Done;
+}
+
+void DeepLinks::LetGo() {
+    if (s_FolderLock < 0) return;
+    close(std::exchange(s_FolderLock, -1));
+    s_LockedFolder.clear();
 }
 
 /// Only the copy that holds the lock may listen, so a process that has not claimed the folder claims it here.

@@ -36,6 +36,9 @@ public:
     /// Hands `link` to the program that runs on the data folder. False when there is none, or it is not this user's.
     /// Needs no Engine.
     [[nodiscard]] static bool Forward(const QString& link);
+    /// Lets go of the data folder's lock, where this process holds it: a start that is refused keeps no hold on the
+    /// folder while it tells why.
+    static void LetGo();
     /// From now on this process gets the data folder's links. It takes the folder's lock, unless it holds it already.
     /// False, with a warning, when that can't be arranged, or another copy has the lock.
     bool Listen();

@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QFileInfo>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <utility>
@@ -10,14 +12,8 @@ namespace {
 
 xcb_connection_t* s_Check = nullptr;
 
-}  // namespace
-
-std::optional<QString> WhyNoDisplay() {
-    // Another platform, chosen by the user, or a Wayland session, is left to Qt to judge.
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb")) return std::nullopt;
-    if (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) return std::nullopt;
-
+/// Why no X server answers on DISPLAY, or nothing; the connection to one that does stays open.
+std::optional<QString> WhyNoXServer() {
     const QByteArray name = qgetenv("DISPLAY");
     if (name.isEmpty()) return "there is no display to open a window on: DISPLAY is not set";
     EndDisplayCheck();
@@ -25,6 +21,48 @@ std::optional<QString> WhyNoDisplay() {
     if (xcb_connection_has_error(s_Check) == 0) return std::nullopt;
     EndDisplayCheck();
     return "there is no display to open a window on: the display " + QString::fromLocal8Bit(name) + " can't be reached";
+}
+
+/// Whether a Wayland compositor may be reached, by the names that its client library tries.
+bool MayReachWayland() {
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0");
+}
+
+/// The platforms to try, in order, by name alone, as Qt reads them.
+QStringList Platforms() {
+    QStringList names;
+    for (const QString& entry : qEnvironmentVariable("QT_QPA_PLATFORM").split(';', Qt::SkipEmptyParts)) {
+        const QString name = entry.split(':', Qt::SkipEmptyParts).value(0).toLower();
+        if (!name.isEmpty()) names << name;
+    }
+    if (!names.isEmpty()) return names;
+    // Without a choice of the user's, Wayland where a compositor is named, and X otherwise.
+    return {qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "wayland" : "xcb"};
+}
+
+}  // namespace
+
+DisplayCheck CheckDisplay() {
+    std::optional<QString> why;
+    // Qt goes on to the next name when a platform can't be had.
+    for (const QString& name : Platforms()) {
+        if (name == "offscreen" || name == "minimal") return {};
+        if (name == "xcb") {
+            why = WhyNoXServer();
+        } else if (name.startsWith("wayland")) {
+            why = MayReachWayland() ? std::nullopt
+                                    : std::optional<QString>(
+                                          "there is no display to open a window on: "
+                                          "WAYLAND_DISPLAY is not set");
+        } else {
+            // Left to Qt to judge: a frame buffer, a screen of its own, a remote viewer.
+            why.reset();
+        }
+        if (!why) return {.isSeen = true};
+    }
+    return {.whyNone = why};
 }
 
 void EndDisplayCheck() {
