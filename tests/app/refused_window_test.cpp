@@ -93,44 +93,56 @@ TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitle
     EXPECT_EQ(facts.st_mode & 07777, 01777);
 }
 
-/// A copy that was refused after it took the data folder's lock lets go of it before it tells why, so that the next
-/// start on the folder meets the same cause, rather than a copy that never answers.
+/// A copy that was refused after it took the data folder's lock, or whose store can't be opened, lets go of the folder
+/// before it tells why, so that the next start on the folder meets the same cause, rather than a copy that never
+/// answers.
 TEST_F(RefusedWindow, LetsGoOfTheDataFolderWhileItsMessageIsOpen) {
-    const QString folder = Folders::Data() + "/data";
-    ASSERT_TRUE(Folders::UseData(folder));
-    RunCommand("sh", {"-c", "cd \"$0\" && touch Target Instance.lock && ln -s Target Preferences.ini", folder});
+    const struct {
+        const char* name;
+        const char* plant;
+        const char* line;
+    } cases[] = {
+        {"settings", "touch Target Instance.lock && ln -s Target Preferences.ini", "can't use %1/Preferences.ini"},
+        {"store", "touch Profile.db && chmod 0400 Profile.db", "can't open the store %1/Profile.db"},
+    };
     const XServer display;
-    QProcess first;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display.Name);
-    environment.remove("QT_QPA_PLATFORM");
-    first.setProcessEnvironment(environment);
-    first.setReadChannel(QProcess::StandardError);
-    first.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
-    ASSERT_TRUE(first.waitForStarted());
-    QByteArray said;
-    while (!said.contains('\n') && first.waitForReadyRead(60'000)) said += first.readAllStandardError();
-    const QByteArray line = said.left(said.indexOf('\n') + 1);
-    ASSERT_TRUE(line.startsWith("darkchess: Preferences.ini")) << said.toStdString();
-    xcb_window_t window = 0;
-    ASSERT_TRUE(Within(60, [&] {
-        window = display.Find("Dark Chess");
-        return window != 0 && IsPale(display.Average(kMessageBody));
-    })) << "no message in a window";
+    for (const auto& [name, plant, start] : cases) {
+        SCOPED_TRACE(name);
+        const QString folder = Folders::Data() + '/' + name;
+        ASSERT_TRUE(Folders::UseData(folder));
+        RunCommand("sh", {"-c", QString("cd \"$0\" && ") + plant, folder});
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.Name);
+        environment.remove("QT_QPA_PLATFORM");
+        first.setProcessEnvironment(environment);
+        first.setReadChannel(QProcess::StandardError);
+        first.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+        ASSERT_TRUE(first.waitForStarted());
+        QByteArray said;
+        while (!said.contains('\n') && first.waitForReadyRead(60'000)) said += first.readAllStandardError();
+        const QByteArray line = said.left(said.indexOf('\n') + 1);
+        ASSERT_TRUE(line.startsWith("darkchess: " + QString(start).arg(folder).toUtf8())) << said.toStdString();
+        xcb_window_t window = 0;
+        ASSERT_TRUE(Within(60, [&] {
+            window = display.Find("Dark Chess");
+            return window != 0 && IsPale(display.Average(kMessageBody));
+        })) << "no message in a window";
 
-    QProcess second;
-    environment.remove("DISPLAY");
-    second.setProcessEnvironment(environment);
-    second.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
-    // A guard against a start that never ends; not a measure of how soon it does.
-    ASSERT_TRUE(second.waitForFinished(60'000));
-    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
-    EXPECT_EQ(second.readAllStandardError().toStdString(), line.toStdString());
+        QProcess second;
+        environment.remove("DISPLAY");
+        second.setProcessEnvironment(environment);
+        second.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+        // A guard against a start that never ends; not a measure of how soon it does.
+        ASSERT_TRUE(second.waitForFinished(60'000));
+        EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+        EXPECT_EQ(second.readAllStandardError().toStdString(), line.toStdString());
 
-    ASSERT_EQ(first.state(), QProcess::Running);
-    display.AskToClose(window);
-    ASSERT_TRUE(first.waitForFinished(30'000));
-    EXPECT_EQ(first.exitCode(), EXIT_FAILURE);
+        ASSERT_EQ(first.state(), QProcess::Running);
+        display.AskToClose(window);
+        ASSERT_TRUE(first.waitForFinished(30'000));
+        EXPECT_EQ(first.exitCode(), EXIT_FAILURE);
+    }
 }
 
 }  // namespace
