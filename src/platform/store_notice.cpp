@@ -57,6 +57,7 @@ QString AdviceUnopened(const StoreFault& fault) {
     const StoreFault::WayOut wayOut = fault.Remedy();
     switch (wayOut.step) {
         case Step::FreeSpace: return Text("StoreAdviceFreeSpace");
+        case Step::ShorterPath: return Text("StoreAdviceShorterPath");
         case Step::RunCommand: return Text("StoreAdviceCommand", {Global::KeepWhole(wayOut.command)});
         case Step::SeeToTheFile: break;
     }

@@ -105,7 +105,9 @@ TEST_F(CommandLineTest, AStoreThatCanNotBeOpenedIsToldInOneLineAndLeftAsItIs) {
     const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
     RunCommand("tee", {store}, damaged);
     EXPECT_EQ(SaidAboutTheStore(Folders::Data()), "darkchess: can't open the store " + store.toUtf8() +
-                                                      ": the file is damaged or is not a store of this game\n");
+                                                      ": the file is damaged or is not a store of this game; it is "
+                                                      "left as it is: rescue it or move it aside, then start the "
+                                                      "game again\n");
     EXPECT_EQ(RunCommand("cat", {store}), damaged);
 }
 

@@ -93,6 +93,7 @@ StoreFault::WayOut StoreFault::Remedy() const {
     using Step = WayOut::Step;
     switch (cause) {
         case Cause::NoSpace: return {Step::FreeSpace, {}};
+        case Cause::PathTooLong: return {Step::ShorterPath, {}};
         case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + file};
         // The store is written as well as read, so both are given back at once.
         case Cause::Unreadable: return {Step::RunCommand, "chmod u+rw " + file};
@@ -102,6 +103,12 @@ StoreFault::WayOut StoreFault::Remedy() const {
 
 QString StoreFault::Line() const {
     const WayOut wayOut = Remedy();
-    const QString line = QString("can't open the store %1: %2").arg(file, Reason());
-    return wayOut.step == WayOut::Step::RunCommand ? line + "; use " + wayOut.command : line;
+    const QString line = QString("can't open the store %1: %2; ").arg(file, Reason());
+    switch (wayOut.step) {
+        case WayOut::Step::RunCommand: return line + "use " + wayOut.command;
+        case WayOut::Step::FreeSpace: return line + "free some space, then start the game again";
+        case WayOut::Step::ShorterPath: return line + "choose a folder with a shorter path with --data-dir";
+        case WayOut::Step::SeeToTheFile: break;
+    }
+    return line + "it is left as it is: rescue it or move it aside, then start the game again";
 }

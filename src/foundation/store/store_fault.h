@@ -49,6 +49,8 @@ struct StoreFault {
             FreeSpace,
             /// Run `command`, which puts it right.
             RunCommand,
+            /// Choose a data folder whose path is shorter.
+            ShorterPath,
         };
         Step step = Step::SeeToTheFile;
         QString command;

@@ -462,4 +462,34 @@ TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
     }
 }
 
+/// Each line ends with what the user can do, which is what the window's message advises too.
+TEST(StoreFault, EachLineEndsWithAWayOut) {
+    const QString file = "/data/Profile.db";
+    const struct {
+        StoreFault fault;
+        StoreFault::WayOut::Step step;
+        const char* wayOut;
+    } cases[] = {
+        {{Cause::NoSpace, file, {}}, StoreFault::WayOut::Step::FreeSpace, "free some space, then start the game again"},
+        {{Cause::ReadOnly, file + "-wal", {}},
+         StoreFault::WayOut::Step::RunCommand,
+         "use chmod u+w /data/Profile.db-wal"},
+        {{Cause::Unreadable, file, {}}, StoreFault::WayOut::Step::RunCommand, "use chmod u+rw /data/Profile.db"},
+        {{Cause::PathTooLong, file, "4075"},
+         StoreFault::WayOut::Step::ShorterPath,
+         "choose a folder with a shorter path with --data-dir"},
+        {{Cause::Damaged, file, {}},
+         StoreFault::WayOut::Step::SeeToTheFile,
+         "it is left as it is: rescue it or move it aside, then start the game again"},
+        {{Cause::SymbolicLink, file, {}},
+         StoreFault::WayOut::Step::SeeToTheFile,
+         "it is left as it is: rescue it or move it aside, then start the game again"},
+    };
+    for (const auto& [fault, step, wayOut] : cases) {
+        SCOPED_TRACE(wayOut);
+        EXPECT_EQ(fault.Remedy().step, step);
+        EXPECT_EQ(fault.Line(), "can't open the store " + fault.file + ": " + fault.Reason() + "; " + wayOut);
+    }
+}
+
 }  // namespace
