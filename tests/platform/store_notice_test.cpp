@@ -244,7 +244,7 @@ const Case kCases[] = {
      "--config, can't be read or is not what the game expects.\nCorrect the file, or start the game without --config. "
      "The "
      "terminal tells what is wrong in it.",
-     "the configuration file /etc/darkchess.json is not JSON",
+     "the configuration file /etc/darkchess.json is not JSON; correct the file, or start the game without --config",
      "StartRefusedConfiguration"},
     {{Subject::NoAnswer, kData, {}},
      "Another copy of the game runs on the data folder " + kData +

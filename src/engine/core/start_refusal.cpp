@@ -49,8 +49,7 @@ QString WayInWords(const RefusalTelling& told) {
             return QString("; connect the drive that holds %1 or make that folder, or %2").arg(told.what, kElsewhere);
         case Way::Wait: return "; close the other copy, or wait until it ends, then start the game again";
         case Way::Again: return QString("; start the game again, or ") + kElsewhere;
-        // The line tells what is wrong in the file itself.
-        case Way::Configuration: break;
+        case Way::Configuration: return "; correct the file, or start the game without --config";
     }
     return {};
 }
@@ -128,7 +127,7 @@ QString StartRefusal::Line() const {
         case Subject::NoAnswer:
             return QString("another copy of the game runs on the data folder %1, and does not answer").arg(folder) +
                    way;
-        case Subject::Configuration: return detail;
+        case Subject::Configuration: return detail + way;
     }
     return {};
 }
