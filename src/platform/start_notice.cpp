@@ -87,7 +87,10 @@ QString Reason(const RefusalTelling& told) {
 }
 
 QString WayOut(const RefusalTelling& told) {
-    return Text(std::ranges::find(kWays, told.way, &WayText::way)->key, {told.what});
+    // Each command of a chain on a line of its own, which none then shares with the middle of another.
+    QString what = told.what;
+    if (told.way == Way::Command) what.replace(" && ", " &&\n");
+    return Text(std::ranges::find(kWays, told.way, &WayText::way)->key, {what});
 }
 
 }  // namespace

@@ -204,6 +204,17 @@ const Case kCases[] = {
      "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
          " above it (its mode is 0775), and all users can write in " + kShare + " (its mode is 0777); use chmod go-w " +
          kLocal + ' ' + kShare + ", or " + kElsewhere},
+    // Where one command would take more than it must, each change has a command of its own, on a line of its own.
+    {{Subject::FolderAbove,
+      kData,
+      {.kind = Kind::AllCanWrite, .path = kLocal, .mode = 0777, .isOwn = true, .mend = 0002},
+      {},
+      {GroupWrites(kShare, "crew")}},
+     "All users can write in " + kLocal + ".\nOther users of the group crew can write in " + kShare + kCommand +
+         "chmod o-w " + kLocal + " &&\nchmod g-w " + kShare,
+     "can't use the data folder " + kData + ": all users can write in " + kLocal +
+         " above it (its mode is 0777), and the group crew, which holds other users, can write in " + kShare +
+         " (its mode is 0775); use chmod o-w " + kLocal + " && chmod g-w " + kShare + ", or " + kElsewhere},
     {{Subject::DataFolder, "/tmp", {.kind = Kind::AllCanWrite, .path = "/tmp", .mode = 01777, .owner = "root"}},
      "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own.",
      "can't use the data folder /tmp: all users can write in it (its mode is 1777); " + kElsewhere},
