@@ -116,4 +116,5 @@ void Global::WatchStore() {
     });
 }
 
-bool Global::IsTellingRefusedWrite() { return s_isTelling; }
+// Only the store's own refusal: a change of settings that can't be kept loses no game.
+bool Global::IsTellingRefusedWrite() { return s_Untold.has_value(); }
