@@ -307,12 +307,13 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
         QString error;
     };
     QList<Case> cases{
-        {"", "the data folder's path is empty"},
+        {"", "the data folder's path is empty; choose another folder with --data-dir"},
         {file, "can't use the data folder " + file + ": Not a directory; choose another folder with --data-dir"},
         {file + "/data",
          "can't make the data folder " + file + "/data: Not a directory; choose another folder with --data-dir"},
         {QString::fromUtf8(Name(root) + "/no\xff"),
-         "can't use the data folder " + root + "/no\uFFFD: its name is not UTF-8"},
+         "can't use the data folder " + root +
+             "/no\uFFFD: its name is not UTF-8; choose another folder with --data-dir"},
         // A link of the user's own to a drive that is not there: the folder is not made in its place.
         {root + "/toDrive", "can't use the data folder " + root + "/toDrive: " + root +
                                 "/toDrive is a symbolic link to the folder " + root +

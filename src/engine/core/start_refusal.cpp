@@ -115,8 +115,9 @@ QString StartRefusal::Line() const {
         case Subject::DataFolder:
         case Subject::FolderAbove: return QString("can't use the data folder %1: %2").arg(folder, why) + way;
         case Subject::NewFolder: return QString("can't make the data folder %1: %2").arg(folder, why) + way;
-        case Subject::NameNotUtf8: return QString("can't use the data folder %1: its name is not UTF-8").arg(folder);
-        case Subject::EmptyPath: return "the data folder's path is empty";
+        case Subject::NameNotUtf8:
+            return QString("can't use the data folder %1: its name is not UTF-8").arg(folder) + way;
+        case Subject::EmptyPath: return "the data folder's path is empty" + way;
         case Subject::Lock: return QString("can't use %1 as the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Locking: return QString("can't lock %1, the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Settings: return QString("can't use %1 for the settings: %2").arg(flaw.path, why) + way;
