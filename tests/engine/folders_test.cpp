@@ -277,6 +277,34 @@ TEST_F(FoldersTest, OneCommandPutsRightEveryFolderAboveAndTakesNoMoreThanItMust)
     }
 }
 
+/// A name is handed to the shell as one word whatever it holds, so the way out mends that folder and runs nothing else.
+TEST_F(FoldersTest, TheWayOutQuotesEachNameForTheShell) {
+    const QString root = Folders::Data();
+    const QString odd = root + "/it's a; touch planted #";
+    ASSERT_EQ(mkdir(Name(odd), 0700), 0);
+    ASSERT_EQ(chmod(Name(odd), 0757), 0);
+    StartRefusal refusal;
+    ASSERT_FALSE(Folders::UseData(odd + "/data", refusal));
+    const QString command = refusal.Told().what;
+    EXPECT_EQ(command, "chmod o-w '" + root + "/it'\\''s a; touch planted #'");
+    RunCommand("sh", {"-c", "cd \"$0\" && " + command, root});
+    EXPECT_EQ(Mode(odd), 0755);
+    EXPECT_FALSE(QFile::exists(root + "/planted"));
+    EXPECT_TRUE(Folders::UseData(odd + "/data", refusal)) << refusal.Line().toStdString();
+
+    const struct {
+        QString word, quoted;
+    } words[] = {
+        {"/home/player/.local", "/home/player/.local"},
+        {"/home/プレイヤー/data-dir", "/home/プレイヤー/data-dir"},
+        {"/media/my games", "'/media/my games'"},
+        {"/tmp/$HOME`x`", "'/tmp/$HOME`x`'"},
+        {"~/data", "'~/data'"},
+        {"/tmp/a\nb'c", "$'/tmp/a\\nb\\'c'"},
+    };
+    for (const auto& [word, quoted] : words) EXPECT_EQ(ShellWord(word), quoted) << word.toStdString();
+}
+
 /// Modes don't hold the superuser, so a folder of the system that only its group can write, where that group holds
 /// no one, is written by the superuser alone, as /srv/games at 0775 root:root is.
 TEST_F(FoldersTest, ASystemFolderAboveThatOnlyAnEmptyGroupCanWriteServesAPlainUser) {

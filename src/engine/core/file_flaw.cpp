@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -247,6 +248,34 @@ QString MendingCommand(const QList<FileFlaw>& flaws) {
         }
     }
     QStringList commands;
-    for (qsizetype i = 0; i < changes.size(); ++i) commands += "chmod " + changes[i] + ' ' + paths[i].join(' ');
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        QStringList words{"chmod", changes[i]};
+        for (const QString& path : paths[i]) words += ShellWord(path);
+        commands += words.join(' ');
+    }
     return commands.join(" && ");
+}
+
+QString ShellWord(const QString& word) {
+    static const QRegularExpression plain(R"(^[\p{L}\p{N}_@%+=:,./-]+$)");
+    if (plain.match(word).hasMatch()) return word;
+    const bool hasControl =
+        std::ranges::any_of(word, [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (!hasControl) return '\'' + QString(word).replace('\'', "'\\''") + '\'';
+    // A line break or another control character would not stay on the line: the shell's escaped form spells it.
+    QString quoted = "$'";
+    for (const QChar c : word) {
+        if (c == '\\' || c == '\'') {
+            quoted += QString('\\') + c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            quoted += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '\'';
 }

@@ -84,6 +84,10 @@ struct FileFlaw {
 /// nothing when one of them can't be put right by the user.
 QString MendingCommand(const QList<FileFlaw>& flaws);
 
+/// `word` as a shell reads it back as one word and nothing more, so that a command given to the user does what it
+/// says whatever the names in it hold: quoted where it holds anything but letters, digits and the marks of a path.
+QString ShellWord(const QString& word);
+
 /// What the program needs a file of the data folder, or a folder, to be.
 enum class FileUse {
     PlainFile,

@@ -94,9 +94,9 @@ StoreFault::WayOut StoreFault::Remedy() const {
     switch (cause) {
         case Cause::NoSpace: return {Step::FreeSpace, {}};
         case Cause::PathTooLong: return {Step::ShorterPath, {}};
-        case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + file};
+        case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + ShellWord(file)};
         // The store is written as well as read, so both are given back at once.
-        case Cause::Unreadable: return {Step::RunCommand, "chmod u+rw " + file};
+        case Cause::Unreadable: return {Step::RunCommand, "chmod u+rw " + ShellWord(file)};
         default: return {Step::SeeToTheFile, {}};
     }
 }
