@@ -458,6 +458,13 @@ TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(symlink(Name(root + "/folder"), Name(root + "/cache")), 0);
     AllowWarning("The cache folder " + root + "/cache can't be used: it is a symbolic link");
     EXPECT_EQ(Folders::Cache(), "");
+    // Nor one that its owner has closed, which the superuser too leaves closed.
+    ASSERT_EQ(unlink(Name(root + "/cache")), 0);
+    ASSERT_EQ(mkdir(Name(root + "/cache"), 0500), 0);
+    AllowWarning("The cache folder " + root + "/cache can't be used: it can't be written");
+    EXPECT_EQ(Folders::Cache(), "");
+    EXPECT_EQ(Mode(root + "/cache"), 0500);
+    EXPECT_TRUE(QDir(root + "/cache").isEmpty());
 }
 
 TEST(DefaultDataFolder, IsUnderTheUsersDataHomeAndNeverRelative) {
