@@ -223,58 +223,141 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
     }
 }
 
-TEST_F(FoldersTest, OneCommandPutsRightEveryFolderAboveAndTakesNoMoreThanItMust) {
-    const QString root = Folders::Data();
+/// Every way out that a refusal gives, run as given by the user, puts right all that it names and takes away no more
+/// than it must, so that the next start serves. Each case is made for real, by the test's own user and, where that
+/// is the superuser, again by the user nobody, whom the system holds to modes.
+TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
+    /// Who meets the case: the superuser writes and enters wherever the owner has not closed a folder.
+    enum class Who { Anyone, Held, Superuser };
+    struct Folder {
+        mode_t mode;
+        mode_t after;
+        std::optional<gid_t> group = std::nullopt;
+    };
     struct Case {
-        const char* name;
-        mode_t upper, lower;
-        gid_t upperGroup, lowerGroup;
-        QString why;      // With %1 for the upper folder and %2 for the lower.
-        QString command;  // The same.
-        mode_t upperAfter, lowerAfter;
+        const char* what;
+        Who who;
+        /// Each in the one before. The last is the data folder, or where it is to be made.
+        QList<Folder> folders;
+        bool isDataMissing;
+        /// With %1, %2 and %3 for the folders; nothing where it serves at once.
+        QString why;
+        QString command;
     };
-    QList<Case> cases{
-        {"open", 0757, 0757, getegid(), getegid(),
+    const gid_t noOnes = geteuid() == 0 ? NoOnesGroup() : getegid();
+    const gid_t nobodys = 65534;
+    const QString nobodysGroup = QFile::decodeName(getgrgid(nobodys)->gr_name);
+    const QString heldBy = "the group " + nobodysGroup + ", which holds other users, can write in ";
+    const Case cases[] = {
+        {"a folder above open to all",
+         Who::Anyone,
+         {{0757, 0755}, {0700, 0700}},
+         false,
+         "all users can write in %1 above it (its mode is 0757)",
+         "chmod o-w %1"},
+        {"a folder above of mode 0777 whose group holds no one",
+         Who::Superuser,
+         {{0777, 0775, noOnes}, {0700, 0700}},
+         false,
+         "all users can write in %1 above it (its mode is 0777)",
+         "chmod o-w %1"},
+        {"a folder above that a group holding others can write",
+         Who::Superuser,
+         {{0775, 0755, nobodys}, {0700, 0700}},
+         false,
+         heldBy + "%1 above it (its mode is 0775)",
+         "chmod g-w %1"},
+        {"a data folder of mode 0500", Who::Anyone, {{0500, 0700}}, false, "it can't be written", "chmod u+w %1"},
+        {"a data folder of mode 0400",
+         Who::Anyone,
+         {{0400, 0700}},
+         false,
+         "it can't be written or entered",
+         "chmod u+wx %1"},
+        {"a data folder of mode 0600", Who::Anyone, {{0600, 0700}}, false, "it can't be entered", "chmod u+x %1"},
+        {"a data folder to be made in a folder of mode 0500",
+         Who::Anyone,
+         {{0500, 0700}},
+         true,
+         "%1 above it can't be written",
+         "chmod u+w %1"},
+        {"two folders above",
+         Who::Anyone,
+         {{0757, 0755}, {0757, 0755}, {0700, 0700}},
+         false,
          "all users can write in %1 above it (its mode is 0757), and all users can write in %2 (its mode is 0757)",
-         "chmod o-w %1 %2", 0755, 0755},
+         "chmod o-w %1 %2"},
+        {"two folders above and a data folder of mode 0500",
+         Who::Anyone,
+         {{0757, 0755}, {0757, 0755}, {0500, 0700}},
+         false,
+         "all users can write in %1 above it (its mode is 0757), and all users can write in %2 (its mode is 0757), "
+         "and %3 can't be written",
+         "chmod o-w %1 %2 && chmod u+w %3"},
+        // The one open to all keeps its group's right, which harms no one; the other keeps what all users may do.
+        {"one folder above open to all, one that a group holding others can write, and a data folder of mode 0500",
+         Who::Superuser,
+         {{0777, 0775, noOnes}, {0775, 0755, nobodys}, {0500, 0700}},
+         false,
+         "all users can write in %1 above it (its mode is 0777), and " + heldBy +
+             "%2 (its mode is 0775), and %3 can't be written",
+         "chmod o-w %1 && chmod g-w %2 && chmod u+w %3"},
+        {"a folder above that its owner can't enter",
+         Who::Held,
+         {{0600, 0700}, {0700, 0700}},
+         false,
+         "%1 above it can't be entered",
+         "chmod u+x %1"},
+        {"a folder above that its owner can't enter", Who::Superuser, {{0600, 0600}, {0700, 0700}}, false, "", ""},
+        {"a folder above open to all that its owner can't enter",
+         Who::Held,
+         {{0656, 0754}, {0700, 0700}},
+         false,
+         "all users can write in %1 above it (its mode is 0656), and %1 can't be entered",
+         "chmod u+x,o-w %1"},
     };
-    if (geteuid() == 0) {
-        // The upper one's group holds no one, so only what all users may do goes; the lower one's holds nobody.
-        const QString group = QFile::decodeName(getgrgid(65534)->gr_name);
-        cases += Case{"mixed",
-                      0777,
-                      0775,
-                      NoOnesGroup(),
-                      65534,
-                      "all users can write in %1 above it (its mode is 0777), and the group " + group +
-                          ", which holds other users, can write in %2 (its mode is 0775)",
-                      "chmod o-w %1 && chmod g-w %2",
-                      0775,
-                      0755};
-    }
-    for (const auto& [name, upperMode, lowerMode, upperGroup, lowerGroup, why, command, upperAfter, lowerAfter] :
-         cases) {
-        SCOPED_TRACE(name);
-        const QString upper = root + '/' + name;
-        const QString lower = upper + "/lower";
-        for (const auto& [path, mode, group] :
-             {std::tuple{upper, upperMode, upperGroup}, {lower, lowerMode, lowerGroup}}) {
-            ASSERT_EQ(mkdir(Name(path), 0700), 0);
-            ASSERT_EQ(chown(Name(path), geteuid(), group), 0);
-            ASSERT_EQ(chmod(Name(path), mode), 0);
+    const auto run = [&](const QString& base, Who who) {
+        for (qsizetype at = 0; at < std::ssize(cases); ++at) {
+            const auto& [what, meets, folders, isDataMissing, why, command] = cases[at];
+            if (meets != Who::Anyone && meets != who) continue;
+            SCOPED_TRACE(what);
+            QStringList paths{base + "/case" + QString::number(at)};
+            for (qsizetype i = 1; i < folders.size(); ++i) paths += paths.last() + "/f" + QString::number(i);
+            // Made open, and closed from the bottom up, so that each can be made in the one before.
+            for (const QString& path : paths) ASSERT_EQ(mkdir(Name(path), 0700), 0);
+            for (qsizetype i = folders.size() - 1; i >= 0; --i) {
+                if (folders[i].group) ASSERT_EQ(chown(Name(paths[i]), geteuid(), *folders[i].group), 0);
+                ASSERT_EQ(chmod(Name(paths[i]), folders[i].mode), 0);
+            }
+            const auto named = [&](QString text) {
+                for (qsizetype i = 0; i < paths.size(); ++i) text.replace('%' + QString::number(i + 1), paths[i]);
+                return text;
+            };
+            const QString data = isDataMissing ? paths.last() + "/data" : paths.last();
+            StartRefusal refusal;
+            if (why.isEmpty()) {
+                EXPECT_TRUE(Folders::UseData(data, refusal)) << refusal.Line().toStdString();
+            } else {
+                ASSERT_FALSE(Folders::UseData(data, refusal));
+                EXPECT_EQ(refusal.Line(), "can't use the data folder " + data + ": " + named(why) + "; use " +
+                                              named(command) + ", or choose another folder with --data-dir");
+                EXPECT_FALSE(QFile::exists(paths.last() + "/data") && isDataMissing) << "made where it is refused";
+                // Followed once, as the user would, it is enough.
+                RunCommand("sh", {"-c", refusal.Told().what});
+                EXPECT_TRUE(Folders::UseData(data, refusal)) << refusal.Line().toStdString();
+            }
+            EXPECT_EQ(Folders::Data(), data);
+            for (qsizetype i = 0; i < paths.size(); ++i) EXPECT_EQ(Mode(paths[i]), folders[i].after) << i;
         }
-        StartRefusal refusal;
-        ASSERT_FALSE(Folders::UseData(lower + "/data", refusal));
-        const QString wayOut = QString(command).arg(upper, lower);
-        EXPECT_EQ(refusal.Line(), "can't use the data folder " + lower + "/data: " + QString(why).arg(upper, lower) +
-                                      "; use " + wayOut + ", or choose another folder with --data-dir");
-        // Followed once, as the user would, it is enough.
-        RunCommand("sh", {"-c", refusal.Told().what});
-        EXPECT_EQ(Mode(upper), upperAfter);
-        EXPECT_EQ(Mode(lower), lowerAfter);
-        EXPECT_TRUE(Folders::UseData(lower + "/data", refusal)) << refusal.Line().toStdString();
-        EXPECT_EQ(Folders::Data(), lower + "/data");
+    };
+    const QString base = Folders::Data();
+    if (geteuid() == 0) {
+        const PlainUser user;
+        ASSERT_TRUE(user.IsActive()) << user.Why().toStdString();
+        SCOPED_TRACE("as the user nobody");
+        run(user.Folder(), Who::Held);
     }
+    run(base, geteuid() == 0 ? Who::Superuser : Who::Held);
 }
 
 /// A name is handed to the shell as one word whatever it holds, so the way out mends that folder and runs nothing else.
@@ -327,8 +410,6 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     const QString root = Folders::Data();
     const QString file = root + "/file";
     ASSERT_TRUE(Folders::MakePrivate(file));
-    const QString locked = root + "/locked";
-    ASSERT_EQ(mkdir(Name(locked), 0500), 0);
 
     struct Case {
         QString path;
@@ -360,13 +441,6 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     };
     ASSERT_EQ(symlink("/" + Name(root) + "/drive/darkchess", Name(root + "/toDrive")), 0);
     ASSERT_EQ(symlink("missing", Name(root + "/toMissing")), 0);
-    // The superuser may write anywhere.
-    if (geteuid() != 0) {
-        cases += {locked, "can't use the data folder " + locked + ": Permission denied; use chmod u+w " + locked +
-                              ", or choose another folder with --data-dir"};
-        cases += {locked + "/data", "can't make the data folder " + locked +
-                                        "/data: Permission denied; choose another folder with --data-dir"};
-    }
     for (const auto& [path, expected] : cases) {
         StartRefusal refusal;
         EXPECT_FALSE(Folders::UseData(path, refusal));
@@ -413,6 +487,13 @@ TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {
     ASSERT_EQ(symlink(Name(root + "/folder"), Name(root + "/cache")), 0);
     AllowWarning("The cache folder " + root + "/cache can't be used: it is a symbolic link");
     EXPECT_EQ(Folders::Cache(), "");
+    // Nor one that its owner has closed, which the superuser too leaves closed.
+    ASSERT_EQ(unlink(Name(root + "/cache")), 0);
+    ASSERT_EQ(mkdir(Name(root + "/cache"), 0500), 0);
+    AllowWarning("The cache folder " + root + "/cache can't be used: it can't be written");
+    EXPECT_EQ(Folders::Cache(), "");
+    EXPECT_EQ(Mode(root + "/cache"), 0500);
+    EXPECT_TRUE(QDir(root + "/cache").isEmpty());
 }
 
 TEST(DefaultDataFolder, IsUnderTheUsersDataHomeAndNeverRelative) {

@@ -218,9 +218,31 @@ const Case kCases[] = {
     {{Subject::DataFolder, "/tmp", {.kind = Kind::AllCanWrite, .path = "/tmp", .mode = 01777, .owner = "root"}},
      "All users can write in /tmp.\nStart the game with --data-dir and a folder of your own.",
      "can't use the data folder /tmp: all users can write in it (its mode is 1777); " + kElsewhere},
-    {{Subject::DataFolder, kData, {.kind = Kind::System, .path = kData, .error = EACCES, .isOwn = true}},
-     "There is no permission to use " + kData + kCommand + "chmod u+w " + kData,
-     "can't use the data folder " + kData + ": Permission denied; use chmod u+w " + kData + ", or " + kElsewhere},
+    // What the owner took away is given back in the same command as what others lose, each folder changed once.
+    {{Subject::FolderAbove,
+      kData,
+      GroupWrites(kLocal, "crew"),
+      {},
+      {{.kind = Kind::OwnerLacks, .path = kShare, .mode = 0677, .isOwn = true, .lacks = 0100},
+       {.kind = Kind::AllCanWrite, .path = kShare, .mode = 0677, .isOwn = true, .mend = 0002},
+       {.kind = Kind::OwnerLacks, .path = kData, .mode = 0500, .isOwn = true, .lacks = 0200}}},
+     "Other users of the group crew can write in " + kLocal + ".\n" + kShare +
+         " can't be entered.\nAll users can write in " + kShare + ".\n" + kData + " can't be written" + kCommand +
+         "chmod g-w " + kLocal + " && chmod u+x,o-w " + kShare + " && chmod u+w " + kData,
+     "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
+         " above it (its mode is 0775), and " + kShare + " can't be entered, and all users can write in " + kShare +
+         " (its mode is 0677), and " + kData + " can't be written; use chmod g-w " + kLocal + " && chmod u+x,o-w " +
+         kShare + " && chmod u+w " + kData + ", or " + kElsewhere},
+    {{Subject::DataFolder,
+      kData,
+      {.kind = Kind::OwnerLacks, .path = kData, .mode = 0400, .isOwn = true, .lacks = 0300}},
+     kData + " can't be written or entered" + kCommand + "chmod u+wx " + kData,
+     "can't use the data folder " + kData + ": it can't be written or entered; use chmod u+wx " + kData + ", or " +
+         kElsewhere},
+    // Where the modes let the user write, what refuses it is not the user's to change.
+    {{Subject::DataFolder, kData, FileFlaw::OfError(EACCES, kData)},
+     "There is no permission to use " + kData + ".\nStart the game with --data-dir and a folder of your own.",
+     "can't use the data folder " + kData + ": Permission denied; " + kElsewhere},
     {{Subject::NewFolder, kData, FileFlaw::OfError(ENOSPC, kData)},
      "No space is left on the device that holds " + kData +
          ".\nFree some space, then start the game again, or start it with --data-dir and a folder elsewhere.",

@@ -175,6 +175,14 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
     return flaw;
 }
 
+std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const QString& path) {
+    const mode_t lacks = needs & (S_IWUSR | S_IXUSR) & ~facts.st_mode;
+    if (facts.st_uid != geteuid() || lacks == 0) return std::nullopt;
+    FileFlaw flaw = Flaw(FileFlaw::Kind::OwnerLacks, facts, path);
+    flaw.lacks = lacks;
+    return flaw;
+}
+
 QString FileFlaw::InWords(const QString& which) const {
     switch (kind) {
         case Kind::System: return qt_error_string(error);
@@ -193,6 +201,10 @@ QString FileFlaw::InWords(const QString& which) const {
             return QString("the user %1 can write in %2 by its access list (its mode is %3)")
                 .arg(owner, which, Mode(mode));
         case Kind::AllCanWrite: return QString("all users can write in %1 (its mode is %2)").arg(which, Mode(mode));
+        case Kind::OwnerLacks:
+            return which + ((lacks & S_IWUSR) == 0   ? " can't be entered"
+                            : (lacks & S_IXUSR) == 0 ? " can't be written"
+                                                     : " can't be written or entered");
     }
     return {};
 }
@@ -209,47 +221,67 @@ QString Removal(mode_t bits) {
     return QString((bits & S_IWGRP) != 0 ? "g" : "") + ((bits & S_IWOTH) != 0 ? "o" : "") + "-w";
 }
 
+QString Giving(mode_t bits) {
+    return QString("u+") + ((bits & S_IWUSR) != 0 ? "w" : "") + ((bits & S_IXUSR) != 0 ? "x" : "");
+}
+
 }  // namespace
 
 QString FileFlaw::Mending() const {
     if (!isOwn) return {};
+    if (kind == Kind::OwnerLacks) return Giving(lacks);
     // A sticky folder is open to all on purpose, as /tmp is: only another folder helps.
     if (kind == Kind::AllCanWrite && (mode & S_ISVTX) != 0) return {};
     // Taking the group's right away takes it from everyone that the access list names, too.
     if (kind == Kind::GroupCanWrite || kind == Kind::UserCanWrite || kind == Kind::AllCanWrite) {
         return Removal(Taken(*this));
     }
-    if (kind == Kind::System && ClassOf(error) == ErrorClass::NoPermission) return "u+w";
     return {};
 }
 
 QString MendingCommand(const QList<FileFlaw>& flaws) {
     if (flaws.isEmpty()) return {};
-    // One change of mode for all where it takes from none more than it must lose, else one for each kind of change.
-    mode_t takenFromAll = 0;
+    struct Change {
+        QString path;
+        mode_t mode = 0;
+        mode_t taken = 0;
+        mode_t given = 0;
+    };
+    QList<Change> changes;  // One for each folder, in the order in which they were found.
     for (const FileFlaw& flaw : flaws) {
         if (flaw.Mending().isEmpty()) return {};
-        if (flaw.kind != FileFlaw::Kind::System) takenFromAll |= Taken(flaw);
+        auto change = std::ranges::find(changes, flaw.path, &Change::path);
+        if (change == changes.end()) change = changes.insert(changes.end(), Change{flaw.path, flaw.mode});
+        if (flaw.kind == FileFlaw::Kind::OwnerLacks) {
+            change->given |= flaw.lacks;
+        } else {
+            change->taken |= Taken(flaw);
+        }
     }
-    bool isOneEnough = takenFromAll != 0;
-    for (const FileFlaw& flaw : flaws) {
-        isOneEnough =
-            isOneEnough && flaw.kind != FileFlaw::Kind::System && (flaw.mode & takenFromAll & ~Taken(flaw)) == 0;
-    }
-    QStringList changes;
+    // One taking-away for all where it takes from none more than it must lose.
+    mode_t takenFromAll = 0;
+    for (const Change& change : changes) takenFromAll |= change.taken;
+    const bool isOneEnough = std::ranges::all_of(changes, [&](const Change& change) {
+        return change.taken == 0 || (change.mode & takenFromAll & ~change.taken) == 0;
+    });
+    QStringList modes;
     QList<QStringList> paths;
-    for (const FileFlaw& flaw : flaws) {
-        const QString change = isOneEnough ? Removal(takenFromAll) : flaw.Mending();
-        const qsizetype at = changes.indexOf(change);
-        if (at >= 0 && !paths[at].contains(flaw.path)) paths[at] += flaw.path;
-        if (at < 0) {
-            changes += change;
-            paths += QStringList{flaw.path};
+    for (const Change& change : changes) {
+        QStringList parts;
+        if (change.given != 0) parts += Giving(change.given);
+        if (change.taken != 0) parts += Removal(isOneEnough ? takenFromAll : change.taken);
+        const QString mode = parts.join(',');
+        const qsizetype at = modes.indexOf(mode);
+        if (at >= 0) {
+            paths[at] += change.path;
+        } else {
+            modes += mode;
+            paths += QStringList{change.path};
         }
     }
     QStringList commands;
-    for (qsizetype i = 0; i < changes.size(); ++i) {
-        QStringList words{"chmod", changes[i]};
+    for (qsizetype i = 0; i < modes.size(); ++i) {
+        QStringList words{"chmod", modes[i]};
         for (const QString& path : paths[i]) words += ShellWord(path);
         commands += words.join(' ');
     }

@@ -49,6 +49,9 @@ struct FileFlaw {
         UserCanWrite,
         /// Every user can write in it.
         AllCanWrite,
+        /// It is the user's own, but its owner may not do with it what the program needs: write in it or enter it,
+        /// as `lacks` says.
+        OwnerLacks,
     };
 
     Kind kind = Kind::System;
@@ -67,6 +70,8 @@ struct FileFlaw {
     mode_t mend = 0;
     /// Where a link leads.
     QString target;
+    /// What its owner may not do that the program needs: `S_IWUSR`, `S_IXUSR` or both.
+    mode_t lacks = 0;
 
     static FileFlaw OfError(int error, const QString& path);
 
@@ -74,14 +79,16 @@ struct FileFlaw {
 
     /// In English, of `which`: "it", or a name such as "/home above it".
     QString InWords(const QString& which = "it") const;
-    /// The change of mode that puts it right, such as "g-w", or nothing where the user can't put it right by one.
+    /// The change of mode that puts it right, such as "g-w" or "u+w", or nothing where the user can't put it right by
+    /// one.
     QString Mending() const;
 
     bool operator==(const FileFlaw&) const = default;
 };
 
-/// The one command that puts right every flaw of `flaws`, taking away from each folder only what it must lose, or
-/// nothing when one of them can't be put right by the user.
+/// The one command that puts right every flaw of `flaws`, taking away from each folder only what it must lose and
+/// giving its owner only what they lack, or nothing when one of them can't be put right by the user. Each folder is
+/// changed once, by all that it needs, such as "u+x,o-w".
 QString MendingCommand(const QList<FileFlaw>& flaws);
 
 /// `word` as a shell reads it back as one word and nothing more, so that a command given to the user does what it
@@ -102,6 +109,11 @@ enum class FileUse {
 /// Why what `facts` describe can't serve as `use` to this user, or nothing. Only this user, and the system, may be
 /// able to change it. A group that can write in it serves when it holds no other user.
 std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path);
+
+/// Where the folder that `facts` describe is the user's own, but its owner may not do with it what `needs` says
+/// (`S_IWUSR` to write in it, `S_IXUSR` to enter it), the flaw. It holds the superuser too, who is held by no mode:
+/// a folder that its owner has closed stays closed.
+std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const QString& path);
 
 /// A user and a group as the system lists them.
 struct UserEntry {

@@ -59,11 +59,18 @@ QByteArray Resolved(const QByteArray& path) {
     return result;
 }
 
-/// The longest leading part of `path` that exists, resolved; empty when none can be.
-QByteArray ExistingPart(QByteArray path) {
+/// The longest leading part of `path` that exists and can be seen, resolved; empty when none can be.
+struct Existing {
+    QByteArray part;
+    /// What lies below it can't be seen, as it can't be entered.
+    bool isClosed = false;
+};
+Existing ExistingPart(QByteArray path) {
+    bool isClosed = false;
     for (;;) {
-        if (QByteArray resolved = Resolved(path); !resolved.isEmpty()) return resolved;
-        if (errno != ENOENT || path == "/") return {};
+        if (QByteArray resolved = Resolved(path); !resolved.isEmpty()) return {resolved, isClosed};
+        if ((errno != ENOENT && errno != EACCES) || path == "/") return {};
+        isClosed = errno == EACCES;
         const qsizetype slash = path.lastIndexOf('/');
         path = slash > 0 ? path.left(slash) : QByteArray("/");
     }
@@ -118,32 +125,65 @@ std::optional<FileFlaw> LinkAtFault(const QByteArray& path) {
     return std::nullopt;
 }
 
+/// What the last folder of a path that is judged is to the program.
+enum class Last {
+    /// The data folder, which it writes in.
+    DataFolder,
+    /// The folder that it makes the missing ones in.
+    MadeIn,
+    /// One that it can't enter, so that nothing below can be seen.
+    Closed,
+};
+
 /// Why the folder at `name`, a resolved path, can't hold the data, or nothing. A user who could write in it could
 /// plant a link or a socket there before the program makes it; one who could write in a folder above, or owns one,
-/// could move the data folder aside and put one of their own in its place. Every folder is looked at, so that one
-/// command can put right all that the user can: then the refusal names them all. Where the user can't put one
-/// right, it is named alone, as another folder is then the only way.
-std::optional<StartRefusal> Refusal(const QByteArray& name, bool isDataFolder) {
+/// could move the data folder aside and put one of their own in its place. A folder that the program writes in must
+/// let its owner write and enter, the superuser too, as what its owner closed stays closed; one that it passes
+/// through must let the user enter, which the system asks of all but the superuser. Every folder is looked at, so
+/// that one command can put right all that the user can: then the refusal names them all. Where the user can't put
+/// one right, it is named alone, as another folder is then the only way.
+std::optional<StartRefusal> Refusal(const QByteArray& name, Last last) {
     QList<QByteArray> folders{"/"};
     for (qsizetype end = name.indexOf('/', 1); end > 0; end = name.indexOf('/', end + 1)) folders += name.left(end);
     if (name != "/") folders += name;
     std::optional<StartRefusal> found;
+    const auto add = [&](StartRefusal::Subject subject, const FileFlaw& flaw) {
+        if (!found) {
+            found = StartRefusal{subject, {}, flaw};
+        } else {
+            found->more += flaw;
+        }
+    };
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QByteArray& folder = folders[i];
-        const bool isTheData = isDataFolder && i == folders.size() - 1;
+        const bool isLast = i == folders.size() - 1;
+        const bool isTheData = last == Last::DataFolder && isLast;
         const auto subject = isTheData ? StartRefusal::Subject::DataFolder : StartRefusal::Subject::FolderAbove;
         const QString path = QFile::decodeName(folder);
         struct stat facts{};
-        if (lstat(folder.constData(), &facts) != 0) return StartRefusal{subject, {}, FileFlaw::OfError(errno, path)};
+        if (lstat(folder.constData(), &facts) != 0) {
+            // The folder that holds it can't be entered, and isn't the user's to open.
+            if (errno == EACCES && i > 0) {
+                return StartRefusal{StartRefusal::Subject::FolderAbove,
+                                    {},
+                                    FileFlaw::OfError(EACCES, QFile::decodeName(folders[i - 1]))};
+            }
+            return StartRefusal{subject, {}, FileFlaw::OfError(errno, path)};
+        }
         std::optional<FileFlaw> flaw = Judge(facts, isTheData ? FileUse::Folder : FileUse::FolderAbove, path);
         // The data folder's own name says which it is.
         if (flaw && isTheData && flaw->kind == FileFlaw::Kind::NotFolder) flaw = FileFlaw::OfError(ENOTDIR, path);
-        if (!flaw) continue;
-        if (flaw->Mending().isEmpty()) return StartRefusal{subject, {}, *flaw};
-        if (!found) {
-            found = StartRefusal{subject, {}, *flaw};
-        } else {
-            found->more += *flaw;
+        if (flaw && flaw->Mending().isEmpty()) return StartRefusal{subject, {}, *flaw};
+        if (flaw) add(subject, *flaw);
+        const bool isWrittenIn = isLast && last != Last::Closed;
+        const mode_t needs = isWrittenIn ? S_IWUSR | S_IXUSR : geteuid() != 0 ? S_IXUSR : 0;
+        if (const std::optional<FileFlaw> closed = OwnerLacks(facts, needs, path)) {
+            add(subject, *closed);
+            // Nothing below can be seen until it is opened.
+            if ((closed->lacks & S_IXUSR) != 0 && geteuid() != 0) return found;
+        } else if (isLast && last == Last::Closed) {
+            // Not by a mode that the user can give back.
+            return StartRefusal{StartRefusal::Subject::FolderAbove, {}, FileFlaw::OfError(EACCES, path)};
         }
     }
     return found;
@@ -184,20 +224,17 @@ bool Folders::UseData(const QString& path, StartRefusal& refusal) {
     // What exists of it is looked at before anything is made there, and all of it again once it is made, as it is
     // only then that it can be told apart from a folder that someone else made at that moment.
     if (const std::optional<FileFlaw> link = LinkAtFault(name)) return refuse(Subject::FolderAbove, *link);
-    if (const QByteArray existing = ExistingPart(name); !existing.isEmpty()) {
-        const bool isWhole = !Resolved(name).isEmpty();
-        if (const auto found = Refusal(existing, isWhole)) return refuseAs(*found);
+    if (const Existing existing = ExistingPart(name); !existing.part.isEmpty()) {
+        const Last last = existing.isClosed ? Last::Closed : Resolved(name).isEmpty() ? Last::MadeIn : Last::DataFolder;
+        if (const auto found = Refusal(existing.part, last)) return refuseAs(*found);
     }
     if (!MakeFolders(name)) return refuse(Subject::NewFolder, FileFlaw::OfError(errno, absolute));
     const QByteArray resolved = Resolved(name);
     if (resolved.isEmpty()) return refuse(Subject::DataFolder, FileFlaw::OfError(errno, absolute));
     if (const std::optional<FileFlaw> link = LinkAtFault(name)) return refuse(Subject::FolderAbove, *link);
-    if (const auto found = Refusal(resolved, true)) return refuseAs(*found);
-    if (!CanWrite(resolved)) {
-        FileFlaw flaw = FileFlaw::OfError(errno, QFile::decodeName(resolved));
-        flaw.isOwn = true;
-        return refuse(Subject::DataFolder, flaw);
-    }
+    if (const auto found = Refusal(resolved, Last::DataFolder)) return refuseAs(*found);
+    // Its modes let the user write in it, so what refuses it is not the user's to change.
+    if (!CanWrite(resolved)) return refuse(Subject::DataFolder, FileFlaw::OfError(errno, QFile::decodeName(resolved)));
     s_Data = QFile::decodeName(resolved);
     return true;
 }
@@ -218,8 +255,9 @@ QString Folders::Cache() {
     if (mkdir(name.constData(), kPrivateFolder) == 0) chmod(name.constData(), kPrivateFolder);
     // What is written there is read again by the browser: it must not lead elsewhere, nor be open to others.
     struct stat facts{};
-    const std::optional<FileFlaw> flaw =
+    std::optional<FileFlaw> flaw =
         lstat(name.constData(), &facts) != 0 ? FileFlaw::OfError(errno, cache) : Judge(facts, FileUse::Folder, cache);
+    if (!flaw) flaw = OwnerLacks(facts, S_IWUSR | S_IXUSR, cache);
     if (!flaw) return cache;
     qWarning("The cache folder %s can't be used: %s", qUtf8Printable(cache), qUtf8Printable(flaw->InWords()));
     return {};

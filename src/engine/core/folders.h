@@ -12,7 +12,9 @@ QString DefaultData();
 /// Makes the data folder and any folder above it that is missing, each private to the user; a folder that exists
 /// keeps its mode. False, with the reason in `refusal`, when it can't be made or written, or when it is not the
 /// user's own or others can write in it, or in a folder above it that is not sticky, or a folder above it is neither
-/// the user's nor the system's; a group of the user's alone counts as the user. A link on the way is followed once,
+/// the user's nor the system's; a group of the user's alone counts as the user. It, or the folder that it is to be
+/// made in, must also let its owner write in it and enter it, even where the user is the superuser. All that the user
+/// can put right is told at once, in one command. A link on the way is followed once,
 /// here, and only when it is the user's or the system's: the folder is then known by its own path.
 [[nodiscard]] bool UseData(const QString& path, StartRefusal& refusal);
 [[nodiscard]] bool UseData(const QString& path);

@@ -21,6 +21,10 @@ Why WhyOf(const FileFlaw& flaw) {
         case Kind::GroupCanWrite: return Why::GroupCanWrite;
         case Kind::UserCanWrite: return Why::UserCanWrite;
         case Kind::AllCanWrite: return Why::AllCanWrite;
+        case Kind::OwnerLacks:
+            return (flaw.lacks & S_IWUSR) == 0   ? Why::CantBeEntered
+                   : (flaw.lacks & S_IXUSR) == 0 ? Why::CantBeWritten
+                                                 : Why::CantBeWrittenOrEntered;
         case Kind::System: break;
     }
     switch (ClassOf(flaw.error)) {

@@ -20,6 +20,10 @@ struct RefusalTelling {
         GroupCanWrite,
         UserCanWrite,
         AllCanWrite,
+        /// Its owner, the user, may not write in it, enter it, or either.
+        CantBeWritten,
+        CantBeEntered,
+        CantBeWrittenOrEntered,
         NoPermission,
         ReadOnlyDevice,
         NoSpace,

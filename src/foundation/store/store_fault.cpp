@@ -64,7 +64,8 @@ StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
         case Kind::DanglingLink:
         case Kind::GroupCanWrite:
         case Kind::UserCanWrite:
-        case Kind::AllCanWrite: break;
+        case Kind::AllCanWrite:
+        case Kind::OwnerLacks: break;
     }
     return {Cause::System, flaw.path, flaw.InWords()};
 }
