@@ -228,7 +228,7 @@ const Case kCases[] = {
        {.kind = Kind::OwnerLacks, .path = kData, .mode = 0500, .isOwn = true, .lacks = 0200}}},
      "Other users of the group crew can write in " + kLocal + ".\n" + kShare +
          " can't be entered.\nAll users can write in " + kShare + ".\n" + kData + " can't be written" + kCommand +
-         "chmod g-w " + kLocal + " && chmod u+x,o-w " + kShare + " && chmod u+w " + kData,
+         "chmod g-w " + kLocal + " &&\nchmod u+x,o-w " + kShare + " &&\nchmod u+w " + kData,
      "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
          " above it (its mode is 0775), and " + kShare + " can't be entered, and all users can write in " + kShare +
          " (its mode is 0677), and " + kData + " can't be written; use chmod g-w " + kLocal + " && chmod u+x,o-w " +
