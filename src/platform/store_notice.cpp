@@ -64,6 +64,18 @@ QString AdviceUnopened(const StoreFault& fault) {
     return Text("StoreAdviceKept");
 }
 
+/// What the player can do about writes that are refused while the game goes on.
+QString AdviceRefused(const StoreFault& fault) {
+    using Step = StoreFault::WayOut::Step;
+    const StoreFault::WayOut wayOut = fault.Remedy();
+    switch (wayOut.step) {
+        case Step::FreeSpace: return Text("StoreAdviceSaveLater");
+        case Step::RunCommand: return Text("StoreAdviceGoOnCommand", {Global::KeepWhole(wayOut.command)});
+        case Step::SeeToTheFile: break;
+    }
+    return Text("StoreAdviceGoOn");
+}
+
 /// The refusal that is still to be told, the settings' file where a change to them can't be kept and that is still to
 /// be told, and whether a message for them is on its way.
 std::optional<StoreFault> s_Untold;
@@ -93,8 +105,7 @@ Task<> TellUntold() {
     while (s_Untold) {
         co_await WaitUntil(CanHoldAMessage);
         const StoreFault fault = *s_Untold;
-        const bool isSpace = fault.Remedy().step == StoreFault::WayOut::Step::FreeSpace;
-        co_await Show(nullptr, fault, "StoreWriteFailed", Text(isSpace ? "StoreAdviceSaveLater" : "StoreAdviceGoOn"));
+        co_await Show(nullptr, fault, "StoreWriteFailed", AdviceRefused(fault));
         if (s_Untold == fault) s_Untold.reset();
     }
 }

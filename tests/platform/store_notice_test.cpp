@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include "engine/core/folders.h"
@@ -148,6 +149,49 @@ TEST_F(StoreNoticeTest, AGameThatCanNotBeKeptIsToldOnceWhileTheCauseLasts) {
     EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
     EXPECT_EQ(Rounds(), 1);
 }
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray("(unread)");
+}
+
+/// The store's database, then its log, made read-only in the middle of a game.
+class StoreMadeReadOnlyTest : public StoreNoticeTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StoreMadeReadOnlyTest, GamesAreNotKeptUntilTheCommandThatTheMessageGivesHasRun) {
+    OpenSingle(GameMode::Normal);
+    const QString file = Folders::Data() + '/' + GetParam();
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(chmod(qPrintable(file), 0400), 0);
+    const QByteArray before = Bytes(file);
+    ASSERT_TRUE(AwaitTurn());
+    PlayTurn();
+    ASSERT_TRUE(Until([] { return Shows("UMOCommon:StoreWriteFailed"); }));
+    SavePicture(QString("StoreMadeReadOnly") + GetParam());
+    EXPECT_EQ(Message("StoreWriteFailed"),
+              "Your latest points, record and settings could not be saved.\n"
+              "The file can't be written.\n" +
+                  file +
+                  "\nYou can play on, but games that end meanwhile are not kept. Run this command, and the game saves "
+                  "again:\nchmod u+w " +
+                  file);
+    CloseMessage("UMOCommon:StoreWriteFailed");
+    PlayGame();
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
+    EXPECT_EQ(Rounds(), 0);
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(Mode(file), 0400);
+
+    RunCommand("chmod", {"u+w", file});
+    NextGame();
+    PlayGame();
+    Step(1);
+    EXPECT_FALSE(Shows("UMOCommon:StoreWriteFailed"));
+    EXPECT_EQ(Rounds(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StoreMadeReadOnlyTest, testing::Values("Profile.db", "Profile.db-wal"));
 
 TEST_F(StoreNoticeTest, AMessageThatGoesWithItsSceneIsShownOnTheNext) {
     AllowWarning("SQLITE_READONLY");

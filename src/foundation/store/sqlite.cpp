@@ -71,6 +71,13 @@ bool HasRoom(const QString& folder) {
     return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes;
 }
 
+/// What a file of the store with `mode` can't be used for, its owner's read and write bits alone deciding.
+std::optional<StoreFault> OfMode(mode_t mode, const QString& path) {
+    if ((mode & S_IRUSR) == 0) return StoreFault{StoreFault::Cause::Unreadable, path, {}};
+    if ((mode & S_IWUSR) == 0) return StoreFault{StoreFault::Cause::ReadOnly, path, {}};
+    return std::nullopt;
+}
+
 /// The mode of each file of the store that is there, as it was found.
 using Modes = QList<std::pair<QString, mode_t>>;
 
@@ -84,8 +91,7 @@ std::optional<StoreFault> Check(const QString& path, Modes& found) {
         return StoreFault::FromFlaw(FileFlaw::OfError(errno, path));
     }
     if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return StoreFault::FromFlaw(*flaw);
-    if ((facts.st_mode & S_IRUSR) == 0) return StoreFault{StoreFault::Cause::Unreadable, path, {}};
-    if ((facts.st_mode & S_IWUSR) == 0) return StoreFault{StoreFault::Cause::ReadOnly, path, {}};
+    if (std::optional<StoreFault> fault = OfMode(facts.st_mode, path)) return fault;
     found += {path, facts.st_mode & ALLPERMS};
     return std::nullopt;
 }
@@ -239,16 +245,24 @@ bool SQLite::Attempt(Run run) {
         LogSQLiteError("The transaction was rolled back, and nothing more is written in its scope.");
         return false;
     }
-    if (!IsInPlace()) {
-        Refuse(StoreFault{StoreFault::Cause::Moved, Path(), {}});
+    if (const std::optional<StoreFault> fault = FileFault()) {
+        Refuse(*fault);
         return false;
     }
     m_isCommitted = false;
     const int code = run();
     if (code == SQLITE_OK && m_isCommitted) m_WriteFault.reset();
     if (code == SQLITE_OK) return true;
-    if (const auto fault = StoreFault::FromSQLite(code, sqlite3_system_errno(m_pDB), Path())) Refuse(*fault);
+    if (std::optional<StoreFault> fault = StoreFault::FromSQLite(code, sqlite3_system_errno(m_pDB), Path())) {
+        // The system's refusal says no more than that; the file that its owner made read-only since says which.
+        if (fault->cause == StoreFault::Cause::NoPermission) fault = FileFault().value_or(*fault);
+        Refuse(*fault);
+    }
     return false;
+}
+
+void SQLite::Undo(const char* query) {
+    if (m_pDB) sqlite3_exec(m_pDB, query, nullptr, nullptr, nullptr);
 }
 
 std::optional<SQLite::Rows> SQLite::Exec(const QString& query, const QVariantList& values) {
@@ -279,9 +293,19 @@ int SQLite::RunStatement(const QString& query, const QVariantList& values) {
     return statement.Code();
 }
 
-bool SQLite::IsInPlace() const {
+std::optional<StoreFault> SQLite::FileFault() const {
+    const QString path = Path();
     struct stat facts{};
-    return stat(QFile::encodeName(Path()).constData(), &facts) == 0 && std::pair(facts.st_dev, facts.st_ino) == m_File;
+    if (stat(QFile::encodeName(path).constData(), &facts) != 0 || std::pair(facts.st_dev, facts.st_ino) != m_File) {
+        return StoreFault{StoreFault::Cause::Moved, path, {}};
+    }
+    if (std::optional<StoreFault> fault = OfMode(facts.st_mode, path)) return fault;
+    // The log and its index take every write; the journal is not used beside a log.
+    for (const QString& file : {path + "-wal", path + "-shm"}) {
+        if (stat(QFile::encodeName(file).constData(), &facts) != 0) continue;
+        if (std::optional<StoreFault> fault = OfMode(facts.st_mode, file)) return fault;
+    }
+    return std::nullopt;
 }
 
 bool SQLite::CheckOpen() const {

@@ -19,9 +19,10 @@ struct sqlite3;
 ///
 /// A store that can't be opened (damaged, not a plain file of the user's own, on a full device, or one whose file, log,
 /// index or journal its owner has made read-only, which counts for the superuser too) is left exactly as it is, with
-/// nothing made beside it, and there is then no connection; OpenFault says why. A write that the file or its device
-/// refuses is told to the handler of RefusedWrites once while that cause lasts: until a write is kept again, or the
-/// cause changes.
+/// nothing made beside it, and there is then no connection; OpenFault says why. So is a write once the owner has made
+/// a file of the open store read-only, or unreadable: it is refused before it reaches the files. A write that is
+/// refused, by those modes, the file or its device, is told to the handler of RefusedWrites once while that cause
+/// lasts: until a write is kept again, or the cause changes.
 class SQLite {
 public:
     /// Each entry is an int, a float, a QString, a QByteArray, or invalid for NULL.
@@ -78,9 +79,14 @@ private:
     void Refuse(const StoreFault& fault);
     static int OnCommitted(void* self, sqlite3* db, const char* name, int pages);
 
-    /// Whether the file that is open is still the one at the store's path. Removed or moved aside with its folder,
-    /// it would take every write and keep none.
-    bool IsInPlace() const;
+    /// Why the files of the store that is open can't take a write, or nothing: the file at the store's path is no
+    /// longer the one that is open (removed or moved aside with its folder, it would take every write and keep none),
+    /// or its owner has made it or its log or index read-only, or unreadable, since it was opened. That holds for the
+    /// superuser too, whose writes the system would let through, and for anyone whose handles were opened before the
+    /// change. Stats the three files, and opens none.
+    std::optional<StoreFault> FileFault() const;
+    /// Runs `query`, which ends a transaction by undoing it and writes nothing that is kept, whatever the files' modes.
+    void Undo(const char* query);
 
     sqlite3* m_pDB = nullptr;
     /// The file that is open, as the system names it.

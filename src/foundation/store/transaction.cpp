@@ -12,7 +12,8 @@ SQLite& DB() { return SQLite::GetInstance(); }
 }  // namespace
 
 SQLTransaction::SQLTransaction()
-    : m_isOpen(DB().IsOpen() && DB().ExecNon("SAVEPOINT guard")),
+    : m_isOutermost(!DB().IsInTransaction()),
+      m_isOpen(DB().IsOpen() && DB().ExecNon("SAVEPOINT guard")),
       m_iFailedWritesBefore(DB().FailedWrites()),
       m_iExceptionsBefore(std::uncaught_exceptions()) {
     if (m_isOpen) ++DB().m_iGuards;
@@ -38,7 +39,10 @@ bool SQLTransaction::Commit() {
 void SQLTransaction::Rollback() {
     if (!m_isOpen) return;
     // After some failures, such as a full disk, SQLite has rolled back by itself.
-    if (DB().IsInTransaction()) DB().ExecNon("ROLLBACK TO guard; RELEASE guard");
+    // Undoing passes whatever the files' modes, which would otherwise leave the transaction open. A whole transaction
+    // is ended as such: released after being rolled back to its start, it would still write the pages that it had
+    // changed.
+    if (DB().IsInTransaction()) DB().Undo(m_isOutermost ? "ROLLBACK" : "ROLLBACK TO guard; RELEASE guard");
     Close();
 }
 

@@ -16,6 +16,8 @@ public:
 private:
     void Close();
 
+    /// It began the transaction, rather than a part of one.
+    bool m_isOutermost;
     bool m_isOpen;
     int m_iFailedWritesBefore;
     int m_iExceptionsBefore;

@@ -329,6 +329,67 @@ TEST_F(StoreFaultsTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIsForAPla
     ExpectReadOnlyFilesRefused(user.Folder());
 }
 
+/// A file of the open store that its owner makes read-only, or unreadable, refuses the writes from then on, for the
+/// superuser too and whatever handles are open: a transaction under way is undone, the refusal is told once with that
+/// file and its command, and no file changes. Once the command has run, the next write is kept. `around` holds a
+/// folder for each case.
+void ExpectWritesRefusedOnceMadeReadOnly(const QString& around, QList<StoreFault>& refusals) {
+    const struct {
+        const char* file;
+        mode_t mode;
+    } cases[] = {{"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
+    for (const auto& [file, mode] : cases) {
+        const QString folder = around + '/' + file + QString::number(mode, 8);
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(Folders::UseData(folder));
+        // The table is made once a run, and each folder's store needs its own.
+        DB().RestartDB();
+        SQLProfile::Init();
+        StoreFaultsTest::Play(3);
+        refusals.clear();
+        const QString path = folder + '/' + file;
+        ASSERT_TRUE(QFile::exists(path));
+        QMap<QString, QByteArray> before;
+        {
+            const SQLTransaction together;
+            YProfile::SetString("Lost", "begun before");
+            ASSERT_EQ(chmod(Name(path), mode), 0);
+            before = StoreFaultsTest::Contents();
+            YProfile::SetString("Lost", "within");
+        }
+        EXPECT_FALSE(DB().IsInTransaction());
+        YProfile::SetString("Lost", "after");
+        YProfile::SetInt("LostToo", 1);
+        EXPECT_EQ(StoreFaultsTest::Contents(), before);
+        const bool canRead = (mode & S_IRUSR) != 0;
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_EQ(refusals[0], (StoreFault{canRead ? Cause::ReadOnly : Cause::Unreadable, path, {}}));
+        EXPECT_EQ(refusals[0].Remedy().command, (canRead ? "chmod u+w " : "chmod u+rw ") + path);
+
+        const QStringList words = refusals[0].Remedy().command.split(' ');
+        RunCommand(words[0], words.mid(1));
+        YProfile::SetString("Kept", "after the command");
+        EXPECT_EQ(refusals.size(), 1);
+        DB().RestartDB();
+        EXPECT_EQ(YProfile::GetString("Kept", ""), "after the command");
+        EXPECT_FALSE(YProfile::HasKey("Lost"));
+        EXPECT_FALSE(YProfile::HasKey("LostToo"));
+        EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
+        DB().CloseDB();
+    }
+}
+
+TEST_F(StoreFaultsTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommandForTheSuperuser) {
+    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+    ExpectWritesRefusedOnceMadeReadOnly(Folders::Data(), m_Refusals);
+}
+
+TEST_F(StoreFaultsTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommandForAPlainUser) {
+    const PlainUser user;
+    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
+    ExpectWritesRefusedOnceMadeReadOnly(user.Folder(), m_Refusals);
+}
+
 TEST_F(StoreFaultsTest, APlantedLogMakesNoStore) {
     AllowWarning("Failed to open DB");
     const QString elsewhere = Folders::Data() + "/elsewhere";
