@@ -71,6 +71,8 @@ QString AdviceRefused(const StoreFault& fault) {
     switch (wayOut.step) {
         case Step::FreeSpace: return Text("StoreAdviceSaveLater");
         case Step::RunCommand: return Text("StoreAdviceGoOnCommand", {Global::KeepWhole(wayOut.command)});
+        // A path too long for the store is found as it opens, never during play.
+        case Step::ShorterPath:
         case Step::SeeToTheFile: break;
     }
     return Text("StoreAdviceGoOn");
