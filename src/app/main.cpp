@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     App::InitializeDelegate();
     Navigator::Instance().Replace("SceneSplash");
     Screen::Instance().Open();
+    EndWithWindow(Screen::Instance());
     FrameLoop::Instance().Run();
     const int exitCode = QGuiApplication::exec();
     // The window may also be closed from its title bar, while it tells why the game can't start.

@@ -40,7 +40,7 @@ bool Within(double seconds, const std::function<bool()>& condition) {
 
 using RefusedWindow = Rig;
 
-TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitleBar) {
+TEST_F(RefusedWindow, TellsWhyAndEndsInFailureHoweverItsWindowGoes) {
     const QString root = Folders::Data();
     const QString shared = root + "/shared";
     ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
@@ -51,17 +51,21 @@ TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitle
     RunCommand("tee", {damaged + "/Profile.db"}, store);
 
     const XServer display;
+    enum class Close { ByOK, ByTitleBar, ByAnotherClient };
     const struct {
         QString folder;
-        bool isTitleBar;
+        Close close;
         QByteArray line;
     } cases[] = {
-        {shared, false, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
-        {shared, true, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
-        {damaged, true, "can't open the store " + damaged.toUtf8() + "/Profile.db: the file is damaged"},
+        {shared, Close::ByOK, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
+        {shared, Close::ByTitleBar, "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
+        {damaged, Close::ByTitleBar, "can't open the store " + damaged.toUtf8() + "/Profile.db: the file is damaged"},
+        // Destroyed from outside, the window is seen by no one, and the message waits for no one.
+        {shared, Close::ByAnotherClient,
+         "can't use the data folder " + shared.toUtf8() + ": all users can write in it"},
     };
-    for (const auto& [folder, isTitleBar, line] : cases) {
-        SCOPED_TRACE((folder + (isTitleBar ? " title bar" : " OK")).toStdString());
+    for (const auto& [folder, close, line] : cases) {
+        SCOPED_TRACE((folder + ' ' + QString::number(int(close))).toStdString());
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display.Name);
@@ -78,7 +82,11 @@ TEST_F(RefusedWindow, TellsWhyAndEndsInFailureWhetherClosedByItsButtonOrItsTitle
         // It waits for the player.
         QThread::msleep(500);
         ASSERT_EQ(program.state(), QProcess::Running);
-        isTitleBar ? display.AskToClose(window) : display.Tap(FindOK(display));
+        switch (close) {
+            case Close::ByOK: display.Tap(FindOK(display)); break;
+            case Close::ByTitleBar: display.AskToClose(window); break;
+            case Close::ByAnotherClient: display.Destroy(window); break;
+        }
         ASSERT_TRUE(program.waitForFinished(30'000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), EXIT_FAILURE);

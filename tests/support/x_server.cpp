@@ -82,6 +82,11 @@ xcb_window_t XServer::Find(const QString& title) const {
     return found;
 }
 
+void XServer::Destroy(xcb_window_t window) const {
+    xcb_destroy_window(m_Connection, window);
+    xcb_flush(m_Connection);
+}
+
 void XServer::AskToClose(xcb_window_t window) const {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;

@@ -22,6 +22,8 @@ public:
     xcb_window_t Find(const QString& title) const;
     /// Asks the window to close, as a window manager does for the close button of its title bar.
     void AskToClose(xcb_window_t window) const;
+    /// Destroys the window from outside, as another X client may, without asking the program.
+    void Destroy(xcb_window_t window) const;
 
     /// The display's name, such as ":5".
     QString Name;

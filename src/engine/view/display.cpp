@@ -2,8 +2,12 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <utility>
@@ -67,4 +71,37 @@ DisplayCheck CheckDisplay() {
 
 void EndDisplayCheck() {
     if (s_Check) xcb_disconnect(std::exchange(s_Check, nullptr));
+}
+
+namespace {
+
+/// Sees every event of the X server before Qt does, and quits when the window is destroyed by someone else. A window
+/// that Qt destroys itself has lost its platform window by the time the server's word of it arrives.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+public:
+    explicit DestroyedWindowWatch(QWindow& window) : m_Window(&window) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !m_Window || !m_Window->handle()) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        // With its platform window there, this only reads the window's number.
+        if (destroyed->window != m_Window->winId()) return false;
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_Window;
+};
+
+}  // namespace
+
+void EndWithWindow(QWindow& window) {
+    if (QGuiApplication::platformName() != "xcb") return;
+    static DestroyedWindowWatch* s_Watch = nullptr;
+    if (s_Watch) return;
+    s_Watch = new DestroyedWindowWatch(window);
+    qApp->installNativeEventFilter(s_Watch);
 }

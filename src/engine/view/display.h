@@ -20,3 +20,9 @@ struct DisplayCheck {
 /// waiting meanwhile.
 DisplayCheck CheckDisplay();
 void EndDisplayCheck();
+
+class QWindow;
+
+/// From now on, where another X client destroys `window` (as `xdotool windowclose` does), the program ends as if the
+/// window had been closed from its title bar, rather than running on with no window for anyone to see.
+void EndWithWindow(QWindow& window);
