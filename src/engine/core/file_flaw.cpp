@@ -176,7 +176,7 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
 }
 
 std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const QString& path) {
-    const mode_t lacks = needs & (S_IWUSR | S_IXUSR) & ~facts.st_mode;
+    const mode_t lacks = needs & S_IRWXU & ~facts.st_mode;
     if (facts.st_uid != geteuid() || lacks == 0) return std::nullopt;
     FileFlaw flaw = Flaw(FileFlaw::Kind::OwnerLacks, facts, path);
     flaw.lacks = lacks;
@@ -201,10 +201,13 @@ QString FileFlaw::InWords(const QString& which) const {
             return QString("the user %1 can write in %2 by its access list (its mode is %3)")
                 .arg(owner, which, Mode(mode));
         case Kind::AllCanWrite: return QString("all users can write in %1 (its mode is %2)").arg(which, Mode(mode));
-        case Kind::OwnerLacks:
-            return which + ((lacks & S_IWUSR) == 0   ? " can't be entered"
-                            : (lacks & S_IXUSR) == 0 ? " can't be written"
-                                                     : " can't be written or entered");
+        case Kind::OwnerLacks: {
+            QStringList cant;
+            if ((lacks & S_IRUSR) != 0) cant += "read";
+            if ((lacks & S_IWUSR) != 0) cant += "written";
+            if ((lacks & S_IXUSR) != 0) cant += "entered";
+            return which + " can't be " + cant.join(" or ");
+        }
     }
     return {};
 }
@@ -222,7 +225,8 @@ QString Removal(mode_t bits) {
 }
 
 QString Giving(mode_t bits) {
-    return QString("u+") + ((bits & S_IWUSR) != 0 ? "w" : "") + ((bits & S_IXUSR) != 0 ? "x" : "");
+    return QString("u+") + ((bits & S_IRUSR) != 0 ? "r" : "") + ((bits & S_IWUSR) != 0 ? "w" : "") +
+           ((bits & S_IXUSR) != 0 ? "x" : "");
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ struct FileFlaw {
         UserCanWrite,
         /// Every user can write in it.
         AllCanWrite,
-        /// It is the user's own, but its owner may not do with it what the program needs: write in it or enter it,
-        /// as `lacks` says.
+        /// It is the user's own, but its owner may not do with it what the program needs: read it, write in it or
+        /// enter it, as `lacks` says.
         OwnerLacks,
     };
 
@@ -110,9 +110,9 @@ enum class FileUse {
 /// able to change it. A group that can write in it serves when it holds no other user.
 std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path);
 
-/// Where the folder that `facts` describe is the user's own, but its owner may not do with it what `needs` says
-/// (`S_IWUSR` to write in it, `S_IXUSR` to enter it), the flaw. It holds the superuser too, who is held by no mode:
-/// a folder that its owner has closed stays closed.
+/// Where the file or folder that `facts` describe is the user's own, but its owner may not do with it what `needs`
+/// says (`S_IRUSR` to read it, `S_IWUSR` to write in it, `S_IXUSR` to enter it), the flaw. It holds the superuser too,
+/// who is held by no mode: what its owner has closed stays closed.
 std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const QString& path);
 
 /// A user and a group as the system lists them.

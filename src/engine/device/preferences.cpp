@@ -90,7 +90,7 @@ private:
         FileFlaw flaw;
         const int file = Folders::OpenPrivate(path, false, flaw);
         struct stat facts{};
-        if (file < 0 || fstat(file, &facts) != 0 || (facts.st_mode & S_IWUSR) != 0) {
+        if (file < 0 || fstat(file, &facts) != 0 || !OwnerLacks(facts, S_IWUSR, path)) {
             if (file >= 0) close(file);
             return {path, {}};
         }

@@ -71,11 +71,10 @@ bool HasRoom(const QString& folder) {
     return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes;
 }
 
-/// What a file of the store with `mode` can't be used for, its owner's read and write bits alone deciding.
-std::optional<StoreFault> OfMode(mode_t mode, const QString& path) {
-    if ((mode & S_IRUSR) == 0) return StoreFault{StoreFault::Cause::Unreadable, path, {}};
-    if ((mode & S_IWUSR) == 0) return StoreFault{StoreFault::Cause::ReadOnly, path, {}};
-    return std::nullopt;
+/// What a file of the store can't be used for, its owner's read and write bits alone deciding.
+std::optional<StoreFault> OfMode(const struct stat& facts, const QString& path) {
+    const std::optional<FileFlaw> flaw = OwnerLacks(facts, S_IRUSR | S_IWUSR, path);
+    return flaw ? std::optional(StoreFault::FromFlaw(*flaw)) : std::nullopt;
 }
 
 /// The mode of each file of the store that is there, as it was found.
@@ -91,7 +90,7 @@ std::optional<StoreFault> Check(const QString& path, Modes& found) {
         return StoreFault::FromFlaw(FileFlaw::OfError(errno, path));
     }
     if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return StoreFault::FromFlaw(*flaw);
-    if (std::optional<StoreFault> fault = OfMode(facts.st_mode, path)) return fault;
+    if (std::optional<StoreFault> fault = OfMode(facts, path)) return fault;
     found += {path, facts.st_mode & ALLPERMS};
     return std::nullopt;
 }
@@ -299,11 +298,11 @@ std::optional<StoreFault> SQLite::FileFault() const {
     if (stat(QFile::encodeName(path).constData(), &facts) != 0 || std::pair(facts.st_dev, facts.st_ino) != m_File) {
         return StoreFault{StoreFault::Cause::Moved, path, {}};
     }
-    if (std::optional<StoreFault> fault = OfMode(facts.st_mode, path)) return fault;
+    if (std::optional<StoreFault> fault = OfMode(facts, path)) return fault;
     // The log and its index take every write; the journal is not used beside a log.
     for (const QString& file : {path + "-wal", path + "-shm"}) {
         if (stat(QFile::encodeName(file).constData(), &facts) != 0) continue;
-        if (std::optional<StoreFault> fault = OfMode(facts.st_mode, file)) return fault;
+        if (std::optional<StoreFault> fault = OfMode(facts, file)) return fault;
     }
     return std::nullopt;
 }

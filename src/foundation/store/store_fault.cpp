@@ -58,14 +58,15 @@ StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
         case Kind::NotFolder:
         case Kind::NotSocket: return {Cause::NotPlainFile, flaw.path, {}};
         case Kind::OtherUsers: return {Cause::OtherUsers, flaw.path, {}};
+        case Kind::OwnerLacks:
+            return {(flaw.lacks & S_IRUSR) != 0 ? Cause::Unreadable : Cause::ReadOnly, flaw.path, {}};
         case Kind::System: return OfSystem(flaw.error, flaw.path, flaw.InWords());
         // A file of the data folder is never judged by who can write in it, nor found on the way to it.
         case Kind::ForeignLink:
         case Kind::DanglingLink:
         case Kind::GroupCanWrite:
         case Kind::UserCanWrite:
-        case Kind::AllCanWrite:
-        case Kind::OwnerLacks: break;
+        case Kind::AllCanWrite: break;
     }
     return {Cause::System, flaw.path, flaw.InWords()};
 }
