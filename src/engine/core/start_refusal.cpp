@@ -22,6 +22,8 @@ Why WhyOf(const FileFlaw& flaw) {
         case Kind::UserCanWrite: return Why::UserCanWrite;
         case Kind::AllCanWrite: return Why::AllCanWrite;
         case Kind::OwnerLacks:
+            // A file that its owner can't read: the program may not use it, and the command says what to give back.
+            if ((flaw.lacks & S_IRUSR) != 0) return Why::NoPermission;
             return (flaw.lacks & S_IWUSR) == 0   ? Why::CantBeEntered
                    : (flaw.lacks & S_IXUSR) == 0 ? Why::CantBeWritten
                                                  : Why::CantBeWrittenOrEntered;
@@ -125,6 +127,8 @@ QString StartRefusal::Line() const {
         case Subject::Lock: return QString("can't use %1 as the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Locking: return QString("can't lock %1, the data folder's lock: %2").arg(flaw.path, why) + way;
         case Subject::Settings: return QString("can't use %1 for the settings: %2").arg(flaw.path, why) + way;
+        case Subject::SocketInTheWay:
+            return QString("can't use %1 as the data folder's socket: %2").arg(flaw.path, why) + way;
         case Subject::Socket:
             return QString("a copy of the game runs on the data folder %1, but can't be reached: %2").arg(data, why) +
                    way;

@@ -88,6 +88,8 @@ struct StartRefusal {
         Locking,
         /// The settings, or the lock file of their writes (`flaw.path`), can't be used.
         Settings,
+        /// Something else stands where this start would make the folder's socket (`flaw.path`).
+        SocketInTheWay,
         /// A copy runs on the folder, but what stands at its socket (`flaw.path`) is not what it makes.
         Socket,
         /// Another user's program listens on the folder's socket (`flaw.path`).

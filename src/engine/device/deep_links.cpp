@@ -70,6 +70,15 @@ std::optional<FileFlaw> SocketFlaw(const QByteArray& name, bool& isThere) {
     return Judge(facts, FileUse::Socket, SocketFile());
 }
 
+/// Whether this process, which holds the lock, may make the socket: nothing stands at its name, or a socket of the
+/// user's own that a crash has left behind. What else stands there stops the start, as it does at the lock.
+bool IsSocketsPlaceFree(StartRefusal& why) {
+    bool isThere = false;
+    const std::optional<FileFlaw> flaw = SocketFlaw(SocketPath().Name(), isThere);
+    if (flaw) why = {StartRefusal::Subject::SocketInTheWay, Folders::Data(), *flaw};
+    return !flaw;
+}
+
 /// Whether the process at the other end of a connected local socket is this user's, as the system tells it.
 bool IsOurs(qintptr socket) {
     ucred peer{};
@@ -79,12 +88,30 @@ bool IsOurs(qintptr socket) {
 
 enum class Locking { Taken, HeldByAnother, Failed };
 
+/// Where the lock file that `facts` describe is a plain file of the user's own that its owner may not read, that flaw.
+/// The program makes it for reading and writing, and both are given back at once, as they are to the store.
+std::optional<FileFlaw> Unreadable(const struct stat& facts) {
+    if (!S_ISREG(facts.st_mode)) return std::nullopt;
+    std::optional<FileFlaw> flaw = OwnerLacks(facts, S_IRUSR, LockFile());
+    if (flaw) flaw->lacks |= S_IWUSR;
+    return flaw;
+}
+
 /// Takes the lock of the data folder, with a descriptor of its own: a lock that this process holds through another
 /// counts as another's.
 Locking TakeTheLock(StartRefusal& why) {
     FileFlaw flaw;
     const int lock = Folders::OpenPrivate(LockFile(), true, flaw);
-    if (lock < 0) {
+    // Where the user took the lock's rights away, the superuser could open it all the same, and anyone else is
+    // refused by the system: either way it is told by what its owner lacks, which a command gives back.
+    struct stat facts{};
+    const bool isSeen = lock >= 0
+                            ? fstat(lock, &facts) == 0
+                            : flaw.kind == FileFlaw::Kind::System && ClassOf(flaw.error) == ErrorClass::NoPermission &&
+                                  lstat(QFile::encodeName(LockFile()).constData(), &facts) == 0;
+    if (const std::optional<FileFlaw> closed = isSeen ? Unreadable(facts) : std::nullopt) flaw = *closed;
+    if (lock < 0 || flaw.kind == FileFlaw::Kind::OwnerLacks) {
+        if (lock >= 0) close(lock);
         why = {StartRefusal::Subject::Lock, Folders::Data(), flaw};
         return Locking::Failed;
     }
@@ -198,7 +225,7 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, StartRefusal& w
     // itself proves nothing. That copy may not listen yet.
     for (;;) {
         switch (TakeTheLock(why)) {
-            case Locking::Taken: return Claim::Ours;
+            case Locking::Taken: return IsSocketsPlaceFree(why) ? Claim::Ours : Claim::Refused;
             case Locking::Failed: return Claim::Refused;
             case Locking::HeldByAnother: break;
         }
