@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -84,6 +87,23 @@ bool MountAssets(int argc, char** argv) {
     return Assets::Mount();
 }
 
+/// Why the store of the data folder can't be opened, or nothing.
+std::optional<StoreFault> OpenStore() { return SQLite::GetInstance().OpenFault(); }
+
+/// Qt keeps the templates that it compiles in the user's cache folder, which it makes as the umask says, open to the
+/// group. They go in a folder of the data folder's own cache, which is the user's alone; with none, they are not kept.
+void KeepCompiledTemplatesPrivate() {
+    const QString cache = Folders::Cache();
+    const QByteArray templates = QFile::encodeName(cache + "/templates");
+    // Made for the user alone whatever the umask; Qt makes its files in it as the umask says.
+    if (!cache.isEmpty() && mkdir(templates.constData(), S_IRWXU) == 0) chmod(templates.constData(), S_IRWXU);
+    if (cache.isEmpty()) {
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+    } else {
+        qputenv("QML_DISK_CACHE_PATH", templates);
+    }
+}
+
 int Fail(const QString& reason) {
     Say(reason);
     return EXIT_FAILURE;
@@ -102,34 +122,29 @@ int main(int argc, char** argv) {
     std::optional<StartRefusal> refusal = ReadConfiguration(options);
     if (!refusal) refusal = ClaimDataFolder(options, isHandedOver, argc, argv);
     if (isHandedOver) return EXIT_SUCCESS;
-    // A refused start keeps no hold on the data folder, so that the next one meets the same cause rather than a
-    // copy that does not answer.
-    if (refusal) DeepLinks::LetGo();
     const DisplayCheck display = CheckDisplay();
-    if (refusal) {
-        // Where someone can see a window, it is told there too, for a player who sees no terminal. Nothing of the
-        // data folder is used then, the store included.
-        Say(refusal->Line());
-        if (!display.isSeen) return EXIT_FAILURE;
-        Folders::UseNone();
-        Global::RefuseStart(*refusal);
-    }
-    // Only the copy that holds the folder opens the store. One that can't be opened is told as a refused start is,
-    // and lets go of the folder in the same way, so that the next start, once the way out is followed, serves while
-    // this message is still open.
-    const std::optional<StoreFault> fault = refusal ? std::nullopt : SQLite::GetInstance().OpenFault();
-    if (fault) {
-        Say(fault->Line());
+    // Only the copy that holds the folder opens the store; one that can't be opened refuses the start as the folder
+    // does.
+    const std::optional<StoreFault> fault = refusal ? std::nullopt : OpenStore();
+    if (refusal || fault) {
+        // A refused start keeps no hold on the data folder, from before it says why, so that the next start meets the
+        // same cause rather than a copy that does not answer, and serves once the way out is followed while this
+        // message is still open.
         DeepLinks::LetGo();
+        Say(refusal ? refusal->Line() : fault->Line());
         if (!display.isSeen) return EXIT_FAILURE;
+        // Where someone can see a window, it is told there too, for a player who sees no terminal. Nothing of the data
+        // folder is used then.
         Folders::UseNone();
-    } else if (!refusal && display.whyNone) {
+        if (refusal) Global::RefuseStart(*refusal);
+    } else if (display.whyNone) {
         return Fail(*display.whyNone);
     }
     const QGuiApplication application(argc, argv);
     EndDisplayCheck();
 
     QuitOnTerminationSignals();
+    KeepCompiledTemplatesPrivate();
     const Engine engine;
     if (!refusal && !fault) DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");
