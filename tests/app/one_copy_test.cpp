@@ -1,9 +1,12 @@
 // The shipped program, more than once on one data folder.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
+
+#include <csignal>
 
 #include "engine/core/folders.h"
 #include "support/command.h"
@@ -67,79 +70,64 @@ protected:
 
 using RefusedStart = ShippedProgram;
 
-/// Without a display, each of these starts says why in one line, however many start at once.
-TEST_F(RefusedStart, OnAFolderThatOthersCanWriteOrWhatIsNoLockOrPreferencesThere) {
-    const QString root = Folders::Data();
-    const QString shared = root + "/shared";
-    ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
-    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
-    struct Case {
-        QString name;   // The data folder, in the temporary folder.
-        QString plant;  // What is put there, and where.
-        QString line;
-    };
-    // What stands where the lock or the settings belong is named, and can be moved aside.
-    const QString moveAside = "; move it aside, or choose another folder with --data-dir";
-    const QList<Case> cases{
-        {"shared", "",
-         "can't use the data folder %1: all users can write in it (its mode is 1777); choose another folder with "
-         "--data-dir"},
-        {"pipe", "mkfifo Instance.lock",
-         "can't use %1/Instance.lock as the data folder's lock: it is not a plain file" + moveAside},
-        {"link", "ln -s Target Instance.lock",
-         "can't use %1/Instance.lock as the data folder's lock: it is a symbolic link" + moveAside},
-        {"folder", "mkdir Instance.lock",
-         "can't use %1/Instance.lock as the data folder's lock: it is not a plain file" + moveAside},
-        {"preferences", "touch Instance.lock && ln -s Target Preferences.ini",
-         "can't use %1/Preferences.ini for the settings: it is a symbolic link" + moveAside},
-    };
-    for (const auto& [name, plant, line] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        const QString folder = root + '/' + name;
-        if (!plant.isEmpty()) {
-            ASSERT_TRUE(Folders::UseData(folder));
-            RunCommand("sh", {"-c", "cd \"$0\" && touch Target && " + plant, folder});
-        }
-        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        std::vector<std::unique_ptr<QProcess>> programs;
-        for (int i = 0; i < 8; ++i) programs.push_back(Start(folder, {}, false));
-        for (const auto& program : programs) {
-            ASSERT_TRUE(program->waitForFinished(30'000));
-            EXPECT_EQ(program->exitCode(), EXIT_FAILURE);
-            EXPECT_EQ(program->readAll(), "darkchess: " + line.arg(folder).toUtf8() + '\n');
-        }
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    }
-    EXPECT_EQ(Mode(shared), 01777);
-}
-
-/// Where the window would be drawn in memory only, as in a script or a CI job, no one could close its message: each
-/// of these starts says why in its one line and ends at once, as it does without a display, and leaves the folder as
-/// it was.
-TEST_F(RefusedStart, EndsAtOnceWhereNoOneCanSeeTheWindow) {
+/// Each of these starts says why in one line and ends at once, however many start at once, wherever no one could see
+/// a window: without a display, or where it would be drawn in memory only, as in a script or a CI job, where no one
+/// could close its message. It leaves the folder as it was.
+TEST_F(RefusedStart, SaysWhyAndEndsAtOnceWhereNoOneCanSeeTheWindow) {
     const QString root = Folders::Data();
     const QString shared = root + "/shared";
     ASSERT_EQ(mkdir(qPrintable(shared), 0700), 0);
     ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
     const QString config = root + "/list.json";
     RunCommand("tee", {config}, "[]");
+    // What stands where the lock, the settings or the socket belong is named, and can be moved aside.
+    const QString moveAside = "; move it aside, or choose another folder with --data-dir";
+    const QString lock = "can't use %1/Instance.lock as the data folder's lock: ";
+    const QString socket = "can't use %1/links.socket as the data folder's socket: ";
+    const QString unreadableLock =
+        lock + "it can't be read or written; use chmod u+rw %1/Instance.lock, or choose another folder with --data-dir";
     const struct {
-        QString name;  // The data folder, in the temporary folder.
-        QString plant;
+        QString name;   // The data folder, in the temporary folder.
+        QString plant;  // What is put there, and where.
         QStringList arguments;
-        QString named;  // What the line names.
+        QString line;
     } cases[] = {
-        {"configuration", "", {"--config", config}, config},
-        {"shared", "", {}, shared},
-        {"link", "touch Target && ln -s Target Instance.lock", {}, "Instance.lock"},
-        {"pipe", "mkfifo Instance.lock", {}, "Instance.lock"},
-        {"preferences", "touch Target Instance.lock && ln -s Target Preferences.ini", {}, "Preferences.ini"},
+        {"configuration",
+         "",
+         {"--config", config},
+         "the configuration file " + config +
+             " holds an array, not a JSON object; correct the file, or start the game without --config"},
+        {"shared",
+         "",
+         {},
+         "can't use the data folder %1: all users can write in it (its mode is 1777); choose another folder with "
+         "--data-dir"},
+        {"lock-pipe", "mkfifo Instance.lock", {}, lock + "it is not a plain file" + moveAside},
+        {"lock-link", "touch Target && ln -s Target Instance.lock", {}, lock + "it is a symbolic link" + moveAside},
+        {"lock-folder", "mkdir Instance.lock", {}, lock + "it is not a plain file" + moveAside},
+        // What its owner has closed stays closed, for the superuser too.
+        {"lock-write-only", "touch Instance.lock && chmod 0200 Instance.lock", {}, unreadableLock},
+        {"lock-closed", "touch Instance.lock && chmod 0000 Instance.lock", {}, unreadableLock},
+        {"socket-link",
+         "touch Instance.lock Target && ln -s Target links.socket",
+         {},
+         socket + "it is a symbolic link" + moveAside},
+        {"socket-pipe", "touch Instance.lock && mkfifo links.socket", {}, socket + "it is not a socket" + moveAside},
+        {"socket-file", "touch Instance.lock links.socket", {}, socket + "it is not a socket" + moveAside},
+        {"socket-folder", "touch Instance.lock && mkdir links.socket", {}, socket + "it is not a socket" + moveAside},
+        {"preferences",
+         "touch Target Instance.lock && ln -s Target Preferences.ini",
+         {},
+         "can't use %1/Preferences.ini for the settings: it is a symbolic link" + moveAside},
         {"store",
          "touch Instance.lock Preferences.ini && head -c 11000 /dev/zero | tr '\\0' x >Profile.db",
          {},
-         "Profile.db"},
+         "can't open the store %1/Profile.db: the file is damaged or is not a store of this game; it is left as it "
+         "is: rescue it or move it aside, then start the game again"},
     };
-    for (const auto& [name, plant, arguments, named] : cases) {
+    // No platform at all is where there is no display.
+    const QString platforms[] = {"", "offscreen", "minimal"};
+    for (const auto& [name, plant, arguments, line] : cases) {
         const QString folder = name == "shared" ? shared : root + '/' + name;
         if (!plant.isEmpty()) {
             ASSERT_TRUE(Folders::UseData(folder));
@@ -147,23 +135,97 @@ TEST_F(RefusedStart, EndsAtOnceWhereNoOneCanSeeTheWindow) {
             RunCommand("sh", {"-c", "umask 077 && cd \"$0\" && " + plant, folder});
         }
         const QByteArray before = Snapshot(folder);
-        for (const char* platform : {"offscreen", "minimal"}) {
+        for (const QString& platform : platforms) {
             SCOPED_TRACE((name + ' ' + platform).toStdString());
-            QProcess program;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
-            environment.insert("QT_QPA_PLATFORM", platform);
-            program.setProcessEnvironment(environment);
-            program.start(DARKCHESS_PROGRAM, QStringList{"--data-dir", folder} + arguments);
-            // A guard against a start that never ends; not a measure of how soon it does.
-            ASSERT_TRUE(program.waitForFinished(60'000)) << "it did not end";
-            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
-            const QString said = program.readAllStandardError();
-            EXPECT_TRUE(said.startsWith("darkchess: ") && said.count('\n') == 1 && said.contains(named))
-                << said.toStdString();
+            for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+            if (!platform.isEmpty()) environment.insert("QT_QPA_PLATFORM", platform);
+            std::vector<std::unique_ptr<QProcess>> programs;
+            for (int i = 0; i < 8; ++i) {
+                auto& program = programs.emplace_back(std::make_unique<QProcess>());
+                program->setProcessEnvironment(environment);
+                program->start(DARKCHESS_PROGRAM, QStringList{"--data-dir", folder} + arguments);
+            }
+            for (const auto& program : programs) {
+                // A guard against a start that never ends; not a measure of how soon it does.
+                ASSERT_TRUE(program->waitForFinished(60'000)) << "it did not end";
+                EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(program->exitCode(), EXIT_FAILURE);
+                EXPECT_EQ(program->readAllStandardError().toStdString(),
+                          ("darkchess: " + QString(line).replace("%1", folder) + '\n').toStdString());
+            }
             EXPECT_EQ(Snapshot(folder).toStdString(), before.toStdString());
         }
+    }
+    EXPECT_EQ(Mode(shared), 01777);
+}
+
+/// Once the way out that a refusal gives is followed, the next start serves.
+TEST_F(OneCopy, ServesOnceTheWayOutIsFollowed) {
+    const struct {
+        const char* name;
+        const char* plant;
+        const char* wayOut;  // What the user does, in the data folder, or nothing to run the command of the line.
+    } cases[] = {
+        {"socket", "mkdir links.socket", "mv links.socket aside"},
+        {"lock", "touch Instance.lock && chmod 0000 Instance.lock", nullptr},
+    };
+    for (const auto& [name, plant, wayOut] : cases) {
+        SCOPED_TRACE(name);
+        const QString folder = Folders::Data() + '/' + name;
+        ASSERT_TRUE(Folders::UseData(folder));
+        RunCommand("sh", {"-c", QString("umask 077 && cd \"$0\" && ") + plant, folder});
+        const auto refused = Start(folder, {}, false);
+        ASSERT_TRUE(refused->waitForFinished(60'000));
+        ASSERT_EQ(refused->exitCode(), EXIT_FAILURE);
+        const QString line = refused->readAll();
+        const QString command = wayOut ? QString(wayOut) : line.section("; use ", 1).section(", or choose", 0, 0);
+        ASSERT_FALSE(command.isEmpty()) << line.toStdString();
+        RunCommand("sh", {"-c", "cd \"$0\" && " + command, folder});
+
+        const auto program = Start(folder);
+        ASSERT_TRUE(IsUp(folder));
+        struct stat facts{};
+        ASSERT_EQ(lstat(qPrintable(folder + "/links.socket"), &facts), 0);
+        EXPECT_TRUE(S_ISSOCK(facts.st_mode));
+        ExpectCleanEnd(program.get());
+    }
+}
+
+/// A script's `timeout` signals the program and then its process group, a moment apart, and a second signal that
+/// comes at once is the same request: the program closes in order, with the store in one file and no socket left.
+TEST_F(OneCopy, ClosesInOrderWhenTwoSignalsComeTogether) {
+    const struct {
+        const char* name;
+        bool toTheGroup;
+    } cases[] = {{"twice", false}, {"and its group", true}};
+    for (const auto& [name, toTheGroup] : cases) {
+        SCOPED_TRACE(name);
+        const QString folder = Folders::Data() + "/signals";
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        // In a process group of its own, as timeout puts it.
+        program.setChildProcessModifier([] { setpgid(0, 0); });
+        program.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(IsUp(folder));
+        ASSERT_TRUE(QFile::exists(folder + "/Profile.db-wal"));
+        const pid_t id = pid_t(program.processId());
+        ASSERT_EQ(kill(id, SIGTERM), 0);
+        if (toTheGroup) {
+            ASSERT_EQ(kill(-id, SIGTERM), 0);
+        } else {
+            usleep(1000);
+            ASSERT_EQ(kill(id, SIGTERM), 0);
+        }
+        ASSERT_TRUE(program.waitForFinished(30'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        EXPECT_TRUE(files.contains("Profile.db"));
+        EXPECT_FALSE(files.contains("Profile.db-wal") || files.contains("Profile.db-shm") ||
+                     files.contains("links.socket"))
+            << files.join(' ').toStdString();
     }
 }
 

@@ -1,10 +1,15 @@
 // A start that can't go on, told in a real window on an X server, for a player who started the game from a menu.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "engine/core/folders.h"
@@ -101,10 +106,24 @@ TEST_F(RefusedWindow, TellsWhyAndEndsInFailureHoweverItsWindowGoes) {
     EXPECT_EQ(facts.st_mode & 07777, 01777);
 }
 
+/// Whether `program` waits in a write to its standard error.
+bool IsWritingToStandardError(const QProcess& program) {
+    QFile calls(QString("/proc/%1/syscall").arg(program.processId()));
+    return calls.open(QIODevice::ReadOnly) && calls.readAll().startsWith(QByteArray::number(SYS_write) + " 0x2 ");
+}
+
+/// Whether this process could take the lock of `folder` now, as the next start would.
+bool IsFree(const QString& folder) {
+    const int lock = open(qPrintable(folder + "/Instance.lock"), O_RDONLY | O_CLOEXEC);
+    const bool isFree = lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0;
+    if (lock >= 0) close(lock);
+    return isFree;
+}
+
 /// A copy that was refused after it took the data folder's lock, or whose store can't be opened, lets go of the folder
 /// before it tells why, so that the next start on the folder meets the same cause, rather than a copy that never
-/// answers.
-TEST_F(RefusedWindow, LetsGoOfTheDataFolderWhileItsMessageIsOpen) {
+/// answers. Its standard error is a pipe already full, so that it stands still at its line until the test reads.
+TEST_F(RefusedWindow, LetsGoOfTheDataFolderBeforeItSaysWhy) {
     const struct {
         const char* name;
         const char* plant;
@@ -119,18 +138,38 @@ TEST_F(RefusedWindow, LetsGoOfTheDataFolderWhileItsMessageIsOpen) {
         const QString folder = Folders::Data() + '/' + name;
         ASSERT_TRUE(Folders::UseData(folder));
         RunCommand("sh", {"-c", QString("cd \"$0\" && ") + plant, folder});
+        int error[2];
+        ASSERT_EQ(pipe2(error, O_CLOEXEC | O_NONBLOCK), 0);
+        const auto closePipe = qScopeGuard([&] {
+            close(error[0]);
+            close(error[1]);
+        });
+        QByteArray filler;
+        for (char byte = 'x'; write(error[1], &byte, 1) == 1;) filler += byte;
+        ASSERT_EQ(errno, EAGAIN);
+        // The program's end of the pipe waits where it is full.
+        ASSERT_EQ(fcntl(error[1], F_SETFL, 0), 0);
         QProcess first;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display.Name);
         environment.remove("QT_QPA_PLATFORM");
         first.setProcessEnvironment(environment);
-        first.setReadChannel(QProcess::StandardError);
+        first.setChildProcessModifier([&] { dup2(error[1], STDERR_FILENO); });
         first.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
         ASSERT_TRUE(first.waitForStarted());
+        ASSERT_TRUE(Within(60, [&] { return IsWritingToStandardError(first); })) << "it says nothing";
+        EXPECT_TRUE(IsFree(folder)) << "it holds the lock as it says why";
         QByteArray said;
-        while (!said.contains('\n') && first.waitForReadyRead(60'000)) said += first.readAllStandardError();
-        const QByteArray line = said.left(said.indexOf('\n') + 1);
-        ASSERT_TRUE(line.startsWith("darkchess: " + QString(start).arg(folder).toUtf8())) << said.toStdString();
+        ASSERT_EQ(fcntl(error[0], F_SETFL, 0), 0);
+        while (said.size() <= filler.size() || !said.endsWith('\n')) {
+            char bytes[4096];
+            const ssize_t size = read(error[0], bytes, sizeof bytes);
+            ASSERT_GT(size, 0);
+            said.append(bytes, size);
+        }
+        const QByteArray line = said.mid(filler.size());
+        ASSERT_TRUE(line.startsWith("darkchess: " + QString(start).arg(folder).toUtf8())) << line.toStdString();
+        ASSERT_EQ(line.count('\n'), 1) << line.toStdString();
         xcb_window_t window = 0;
         ASSERT_TRUE(Within(60, [&] {
             window = display.Find("Dark Chess");

@@ -70,8 +70,8 @@ std::optional<FileFlaw> SocketFlaw(const QByteArray& name, bool& isThere) {
     return Judge(facts, FileUse::Socket, SocketFile());
 }
 
-/// Whether this process, which holds the lock, may make the socket: nothing stands at its name, or a socket of the
-/// user's own that a crash has left behind. What else stands there stops the start, as it does at the lock.
+/// Whether a copy that starts here may make the socket: nothing stands at its name, or a socket of the user's own that
+/// a crash has left behind. What else stands there stops the start, as it does at the lock.
 bool IsSocketsPlaceFree(StartRefusal& why) {
     bool isThere = false;
     const std::optional<FileFlaw> flaw = SocketFlaw(SocketPath().Name(), isThere);
@@ -98,8 +98,10 @@ std::optional<FileFlaw> Unreadable(const struct stat& facts) {
 }
 
 /// Takes the lock of the data folder, with a descriptor of its own: a lock that this process holds through another
-/// counts as another's.
-Locking TakeTheLock(StartRefusal& why) {
+/// counts as another's. Where the start is not to run, it only asks whether a copy runs: it takes a shared hold, which
+/// only the running copy's lock refuses, and lets go of it at once, so that starts which are refused together never
+/// take each other for that copy.
+Locking TakeTheLock(StartRefusal& why, bool isToRun = true) {
     FileFlaw flaw;
     const int lock = Folders::OpenPrivate(LockFile(), true, flaw);
     // Where the user took the lock's rights away, the superuser could open it all the same, and anyone else is
@@ -115,7 +117,11 @@ Locking TakeTheLock(StartRefusal& why) {
         why = {StartRefusal::Subject::Lock, Folders::Data(), flaw};
         return Locking::Failed;
     }
-    if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+    if (flock(lock, (isToRun ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+        if (!isToRun) {
+            close(lock);
+            return Locking::Taken;
+        }
         s_FolderLock = lock;
         s_LockedFolder = Folders::Data();
         return Locking::Taken;
@@ -224,8 +230,14 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, StartRefusal& w
     // The lock decides which copy runs, and only then is the socket of the one that has it looked for: a socket by
     // itself proves nothing. That copy may not listen yet.
     for (;;) {
-        switch (TakeTheLock(why)) {
-            case Locking::Taken: return IsSocketsPlaceFree(why) ? Claim::Ours : Claim::Refused;
+        // Where something else has the socket's name, no copy may start here; one that runs is told apart by its lock.
+        StartRefusal inTheWay;
+        const bool isFree = IsSocketsPlaceFree(inTheWay);
+        switch (TakeTheLock(why, isFree)) {
+            case Locking::Taken:
+                if (isFree) return Claim::Ours;
+                why = inTheWay;
+                return Claim::Refused;
             case Locking::Failed: return Claim::Refused;
             case Locking::HeldByAnother: break;
         }
