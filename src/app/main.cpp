@@ -90,17 +90,14 @@ bool MountAssets(int argc, char** argv) {
 /// Why the store of the data folder can't be opened, or nothing.
 std::optional<StoreFault> OpenStore() { return SQLite::GetInstance().OpenFault(); }
 
-/// Qt keeps the templates that it compiles in the user's cache folder, which it makes as the umask says, open to the
-/// group. They go in a folder of the data folder's own cache, which is the user's alone; with none, they are not kept.
+/// Qt keeps the templates that it compiles in the user's own cache folder, beside the data folder. They go in the data
+/// folder's cache instead; with none, they are not kept.
 void KeepCompiledTemplatesPrivate() {
     const QString cache = Folders::Cache();
-    const QByteArray templates = QFile::encodeName(cache + "/templates");
-    // Made for the user alone whatever the umask; Qt makes its files in it as the umask says.
-    if (!cache.isEmpty() && mkdir(templates.constData(), S_IRWXU) == 0) chmod(templates.constData(), S_IRWXU);
     if (cache.isEmpty()) {
         qputenv("QML_DISABLE_DISK_CACHE", "1");
     } else {
-        qputenv("QML_DISK_CACHE_PATH", templates);
+        qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(cache + "/templates"));
     }
 }
 
@@ -112,6 +109,9 @@ int Fail(const QString& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // All that the program makes is the user's alone, whatever the umask lets the group or others have: what Qt makes
+    // for it too.
+    umask(S_IRWXG | S_IRWXO);
     QCoreApplication::setApplicationName("darkchess");
     QCoreApplication::setApplicationVersion(kDarkChessVersion);
     Engine::PrepareProcess();

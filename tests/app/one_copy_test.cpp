@@ -192,6 +192,29 @@ TEST_F(OneCopy, ServesOnceTheWayOutIsFollowed) {
     }
 }
 
+/// Under a umask that leaves the group and others their rights, all that the program makes is the user's alone, and
+/// it makes nothing in the user's cache folder beside the data folder.
+TEST_F(OneCopy, MakesNothingThatOthersMayUseWhateverTheUmask) {
+    const QString folder = Folders::Data() + "/data";
+    const QString cache = Folders::Data() + "/user-cache";
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", cache);
+    // As a user has it, and not as the tests do.
+    environment.remove("QML_DISABLE_DISK_CACHE");
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([] { umask(S_IWOTH); });
+    program.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(IsUp(folder));
+    ExpectCleanEnd(&program);
+    EXPECT_FALSE(QFile::exists(cache));
+    // Qt's compiled templates among them.
+    EXPECT_FALSE(QDir(folder + "/cache/templates").isEmpty());
+    EXPECT_EQ(RunCommand("find", {folder, "-perm", "/077"}).toStdString(), "");
+}
+
 /// A script's `timeout` signals the program and then its process group, a moment apart, and a second signal that
 /// comes at once is the same request: the program closes in order, with the store in one file and no socket left.
 TEST_F(OneCopy, ClosesInOrderWhenTwoSignalsComeTogether) {
