@@ -10,6 +10,7 @@
 
 #include "engine/core/folders.h"
 #include "support/command.h"
+#include "support/plain_user.h"
 #include "support/rig.h"
 
 namespace {
@@ -251,6 +252,58 @@ TEST_F(OneCopy, ClosesInOrderWhenTwoSignalsComeTogether) {
             << files.join(' ').toStdString();
     }
 }
+
+/// A lock that its owner can't read is told by what its owner lacks, with the command that gives it back: for the
+/// superuser, who could open it all the same, and for a plain user, whom the system refuses it. Once the command is
+/// run, the next start takes the lock, and goes on as far as a start without a display goes.
+class UnreadableLock : public ShippedProgram, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnreadableLock, IsToldWithTheCommandThatGivesItsRightsBack) {
+    std::optional<PlainUser> user;
+    QString root = Folders::Data();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(variable);
+    if (GetParam()) {
+        user.emplace();
+        if (!user->IsActive()) GTEST_SKIP() << user->Why().toStdString();
+        if (access(DARKCHESS_PROGRAM, X_OK) != 0) GTEST_SKIP() << "The plain user can't run the program";
+        // Its own home, as the test's may be closed to it.
+        root = user->Folder();
+        environment.insert("HOME", root);
+        environment.insert("XDG_RUNTIME_DIR", root);
+    } else if (geteuid() != 0) {
+        GTEST_SKIP() << "The superuser's way past the modes takes the superuser";
+    }
+    const auto start = [&](const QString& folder) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(DARKCHESS_PROGRAM, {"--data-dir", folder});
+        EXPECT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        return QString(program.readAllStandardError());
+    };
+    for (const char* mode : {"0200", "0000"}) {
+        SCOPED_TRACE(mode);
+        const QString folder = root + "/data-" + mode;
+        const QString lock = folder + "/Instance.lock";
+        RunCommand("sh", {"-c",
+                          QString("umask 077 && mkdir \"$0\" && touch \"$0/Instance.lock\" && chmod ") + mode +
+                              " \"$0/Instance.lock\"",
+                          folder});
+        const QString line = start(folder);
+        EXPECT_EQ(line.toStdString(), ("darkchess: can't use " + lock +
+                                       " as the data folder's lock: it can't be read or written; use chmod u+rw " +
+                                       lock + ", or choose another folder with --data-dir\n")
+                                          .toStdString());
+        RunCommand("sh", {"-c", line.section("; use ", 1).section(", or choose", 0, 0)});
+        EXPECT_EQ(start(folder).toStdString(),
+                  "darkchess: there is no display to open a window on: DISPLAY is not set\n");
+        EXPECT_EQ(Mode(lock), 0600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableLock, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ForAPlainUser" : "ForTheSuperuser"; });
 
 TEST_F(OneCopy, RunsOnAFolderHowEverItIsStartedAndEndsWithTheStoreInOneFile) {
     const QString folder = Folders::Data() + "/data";
