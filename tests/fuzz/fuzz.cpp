@@ -1,7 +1,11 @@
 // libFuzzer's way into the running client, for everything that comes from outside. $FUZZ_TARGET chooses the door.
 
+#include <QDir>
 #include <QScopeGuard>
 
+#include <cstdlib>
+
+#include "engine/core/folders.h"
 #include "engine/core/frame_loop.h"
 #include "engine/device/deep_links.h"
 #include "foundation/net/instruction_code.h"
@@ -29,6 +33,9 @@ class Doors : public DeploymentRig {
 public:
     Doors() {
         qInstallMessageHandler(AbortOnUnhandled);
+        // The client is never destroyed, nor is its data folder with it: libFuzzer ends the process with exit().
+        s_DataFolder = Folders::Data();
+        std::atexit([] { QDir(s_DataFolder).removeRecursively(); });
         Deploy();
         SignIn();
     }
@@ -87,6 +94,8 @@ public:
     }
 
 private:
+    static inline QString s_DataFolder;
+
     void TestBody() override {}
 
     /// Long frames, since the fuzzer is after inputs and not after animation.
