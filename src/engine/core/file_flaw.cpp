@@ -50,14 +50,22 @@ constexpr uint16_t kMayWrite = 0x02;
 
 /// A user or group, other than the user's own, to whom the access list of `path` lets write, or nothing. Its mask
 /// is the group's part of the mode, so only a mode that lets the group write lets anyone write by the list.
-std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path) {
+std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path, int descriptor) {
     constexpr char kAttribute[] = "system.posix_acl_access";
-    const QByteArray name = QFile::encodeName(path);
+    // An open folder is read where it is, whatever its name leads to by now; through the system's own name for the
+    // descriptor, as one opened only to be walked through can't be read directly.
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const bool isOpen = descriptor >= 0 && access(opened.constData(), F_OK) == 0;
+    const QByteArray name = isOpen ? opened : QFile::encodeName(path);
+    const auto read = [&](char* into, size_t size) {
+        return isOpen ? getxattr(name.constData(), kAttribute, into, size)
+                      : lgetxattr(name.constData(), kAttribute, into, size);
+    };
     // None where the file system keeps no list, or the file has none but its mode.
-    const ssize_t length = lgetxattr(name.constData(), kAttribute, nullptr, 0);
+    const ssize_t length = read(nullptr, 0);
     if (length < qsizetype(sizeof(uint32_t))) return std::nullopt;
     QByteArray list(length, '\0');
-    const ssize_t size = lgetxattr(name.constData(), kAttribute, list.data(), list.size());
+    const ssize_t size = read(list.data(), list.size());
     // A list that can't be read, or changes as it is read, can't be trusted.
     if (size < qsizetype(sizeof(uint32_t))) return FileFlaw::OfError(size < 0 ? errno : EIO, path);
     uint32_t version = 0;
@@ -139,7 +147,7 @@ FileFlaw FileFlaw::OfError(int error, const QString& path) {
     return {.kind = Kind::System, .path = path, .error = error};
 }
 
-std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path) {
+std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path, int descriptor) {
     using Kind = FileFlaw::Kind;
     const bool isFolder = use == FileUse::Folder || use == FileUse::FolderAbove;
     if (S_ISLNK(facts.st_mode)) return Flaw(Kind::Link, facts, path);
@@ -162,7 +170,7 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
             byGroup = Flaw(Kind::GroupCanWrite, facts, path);
             byGroup->group = GroupName(facts.st_gid);
         } else {
-            byGroup = WriterByAccessList(facts, path);
+            byGroup = WriterByAccessList(facts, path, descriptor);
         }
     }
     // A list that can't be read says nothing of who else can write.
@@ -185,7 +193,10 @@ std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const
 
 QString FileFlaw::InWords(const QString& which) const {
     switch (kind) {
-        case Kind::System: return qt_error_string(error);
+        case Kind::System:
+            // The system's words, "Read-only file system", would not say that no change of mode can help.
+            if (ClassOf(error) == ErrorClass::ReadOnlyDevice) return which + " is on a read-only device";
+            return qt_error_string(error);
         case Kind::Link: return which + " is a symbolic link";
         case Kind::ForeignLink: return QString("the symbolic link %1 on the way belongs to another user").arg(path);
         case Kind::DanglingLink:

@@ -107,8 +107,9 @@ enum class FileUse {
 };
 
 /// Why what `facts` describe can't serve as `use` to this user, or nothing. Only this user, and the system, may be
-/// able to change it. A group that can write in it serves when it holds no other user.
-std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path);
+/// able to change it. A group that can write in it serves when it holds no other user. Where it is open at
+/// `descriptor`, its access list is read from there rather than by its path.
+std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path, int descriptor = -1);
 
 /// Where the file or folder that `facts` describe is the user's own, but its owner may not do with it what `needs`
 /// says (`S_IRUSR` to read it, `S_IWUSR` to write in it, `S_IXUSR` to enter it), the flaw. It holds the superuser too,
