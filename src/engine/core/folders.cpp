@@ -98,9 +98,11 @@ private:
         qsizetype link = -1;
     };
 
-    /// Keeps the open folder `descriptor` as the next on the way; one that was seen already is seen once.
+    /// Keeps the open folder `descriptor` as the next on the way; one that was seen already is seen once. False, with
+    /// the reason in errno and the descriptor closed, where it cannot be looked at.
     bool Enter(int descriptor, const QByteArray& path);
-    std::optional<StartRefusal> Follow(const QByteArray& link, int descriptor, const QList<Step>& ahead);
+    /// Puts the target of the link `link`, open at `descriptor`, in front of what is ahead.
+    std::optional<StartRefusal> Splice(const QByteArray& link, int descriptor);
 
     QByteArray m_Name;
     /// Each folder once, in the order in which it was reached.
@@ -117,7 +119,9 @@ private:
 bool Walk::Enter(int descriptor, const QByteArray& path) {
     struct stat facts{};
     if (fstat(descriptor, &facts) != 0) {
+        const int reason = errno;
         close(descriptor);
+        errno = reason;
         return false;
     }
     const auto same = std::ranges::find_if(m_Seen, [&](const Folder& folder) {
@@ -179,7 +183,7 @@ std::optional<StartRefusal> Walk::Follow() {
                 return Alone(Subject::FolderAbove,
                              {.kind = FileFlaw::Kind::ForeignLink, .path = QFile::decodeName(next)});
             }
-            if (std::optional<StartRefusal> refusal = Follow(next, descriptor, m_Ahead)) return refusal;
+            if (std::optional<StartRefusal> refusal = Splice(next, descriptor)) return refusal;
             continue;
         }
         if (!S_ISDIR(facts.st_mode)) {
@@ -196,9 +200,8 @@ std::optional<StartRefusal> Walk::Follow() {
     return std::nullopt;
 }
 
-/// Puts the target of the link `link`, open at `descriptor`, in front of what is ahead: the link read is the one
-/// that was judged.
-std::optional<StartRefusal> Walk::Follow(const QByteArray& link, int descriptor, const QList<Step>& ahead) {
+/// The link is read by its descriptor, so that it is the one whose owner was judged.
+std::optional<StartRefusal> Walk::Splice(const QByteArray& link, int descriptor) {
     QByteArray target(PATH_MAX, '\0');
     const ssize_t size = m_Links.size() < kMostLinks ? readlinkat(descriptor, "", target.data(), target.size()) : -1;
     const int reason = m_Links.size() < kMostLinks ? errno : ELOOP;
@@ -210,7 +213,7 @@ std::optional<StartRefusal> Walk::Follow(const QByteArray& link, int descriptor,
     if (isAbsolute) m_Trail.resize(1);
     QList<Step> steps;
     for (const QByteArray& part : target.split('/')) steps += Step{part, m_Links.size() - 1};
-    m_Ahead = steps + ahead;
+    m_Ahead = steps + m_Ahead;
     return std::nullopt;
 }
 
