@@ -87,7 +87,7 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
     RunCommand("tee", {file}, chosen);
     ASSERT_EQ(chmod(qPrintable(file), 0444), 0);
     QStringList told;
-    Preferences::RefusedChanges([&](const QString& path) { told += path; });
+    Preferences::RefusedChanges([&](const FileFlaw& flaw) { told += flaw.path; });
 
     StartRefusal why;
     EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
