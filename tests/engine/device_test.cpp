@@ -96,8 +96,9 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
     Preferences::SetInt("OptOut", 1);
     Preferences::SetString("Code", "chosen");
     EXPECT_EQ(told, QStringList());
+    // The command quotes the name for the shell, as every way out does.
     Rig::AllowWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w " +
-                      file);
+                      ShellWord(file));
     Preferences::SetString("Code", "changed");
     Preferences::SetInt("OptOut", 0);
     Preferences::DeleteKey("Code");
@@ -113,7 +114,7 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
 
 TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForTheSuperuser) {
     if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectReadOnlyPreferencesKept(Folders::Data() + "/root");
+    ExpectReadOnlyPreferencesKept(Folders::Data() + "/the superuser's");
 }
 
 TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForAPlainUser) {
