@@ -30,7 +30,7 @@ QString WayOut(const RefusalTelling& told) {
     QString what = told.what;
     if (told.way == Way::Command) what.replace(" && ", " &&\n");
     QString way = Text(RefusalTelling::Told(told.way).key, {what});
-    if (!told.hidden.isEmpty()) way += '\n' + Text("StartAdviceHidden", {told.hidden});
+    if (!told.hidden.isEmpty()) way += '\n' + Text(RefusalTelling::kHidden.key, {told.hidden});
     return way;
 }
 

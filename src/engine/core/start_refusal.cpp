@@ -18,10 +18,8 @@ QString WayInWords(const RefusalTelling& told) {
     words.replace("{elsewhere}", kElsewhere);
     // Last, as what it names may hold anything.
     words.replace("{what}", told.what);
-    if (!told.hidden.isEmpty()) {
-        words += QString("; what lies below %1 can only be looked at once it can be entered, at the next start")
-                     .arg(told.hidden);
-    }
+    if (!told.hidden.isEmpty())
+        words += QString::fromUtf8(RefusalTelling::kHidden.english).replace("{what}", told.hidden);
     return words;
 }
 

@@ -40,6 +40,11 @@ struct RefusalTelling {
 
     /// How `way` is told, with `{what}` in its English words for `what`, and its sentence with `what` as {0}.
     static Telling Told(Way way);
+    /// How `hidden` is told after the way out, with `{what}` in its English words for it, and its sentence with it as
+    /// {0}.
+    static constexpr Telling kHidden{
+        "; what lies below {what} can only be looked at once it can be entered, at the next start",
+        "StartAdviceHidden"};
 
     bool operator==(const RefusalTelling&) const = default;
 };
