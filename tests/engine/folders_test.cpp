@@ -285,6 +285,8 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
         /// With %1, %2 and %3 for the folders; nothing where it serves at once.
         QString why;
         QString command;
+        /// The first folder can't be entered, so what lies below it is looked at only by the next start.
+        bool isHiding = false;
     };
     const gid_t noOnes = geteuid() == 0 ? NoOnesGroup() : getegid();
     const gid_t nobodys = 65534;
@@ -349,18 +351,20 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
          {{0600, 0700}, {0700, 0700}},
          false,
          "%1 above it can't be entered",
-         "chmod u+x %1"},
+         "chmod u+x %1",
+         true},
         {"a folder above that its owner can't enter", Who::Superuser, {{0600, 0600}, {0700, 0700}}, false, "", ""},
         {"a folder above open to all that its owner can't enter",
          Who::Held,
          {{0656, 0754}, {0700, 0700}},
          false,
          "all users can write in %1 above it (its mode is 0656), and %1 can't be entered",
-         "chmod u+x,o-w %1"},
+         "chmod u+x,o-w %1",
+         true},
     };
     const auto run = [&](const QString& base, Who who) {
         for (qsizetype at = 0; at < std::ssize(cases); ++at) {
-            const auto& [what, meets, folders, isDataMissing, why, command] = cases[at];
+            const auto& [what, meets, folders, isDataMissing, why, command, isHiding] = cases[at];
             if (meets != Who::Anyone && meets != who) continue;
             SCOPED_TRACE(what);
             QStringList paths{base + "/case" + QString::number(at)};
@@ -381,8 +385,12 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
                 EXPECT_TRUE(Folders::UseData(data, refusal)) << refusal.Line().toStdString();
             } else {
                 ASSERT_FALSE(Folders::UseData(data, refusal));
+                const QString hidden =
+                    isHiding
+                        ? named("; what lies below %1 can only be looked at once it can be entered, at the next start")
+                        : QString();
                 EXPECT_EQ(refusal.Line(), "can't use the data folder " + data + ": " + named(why) + "; use " +
-                                              named(command) + ", or choose another folder with --data-dir");
+                                              named(command) + ", or choose another folder with --data-dir" + hidden);
                 EXPECT_FALSE(QFile::exists(paths.last() + "/data") && isDataMissing) << "made where it is refused";
                 // Followed once, as the user would, it is enough.
                 RunCommand("sh", {"-c", refusal.Told().what});
@@ -602,7 +610,7 @@ TEST_F(FoldersTest, AFolderOnADeviceThatCanOnlyBeReadIsToldAsSuch) {
                                       " is on a read-only device; choose another folder with --data-dir");
         const RefusalTelling told = refusal.Told();
         ASSERT_EQ(told.causes.size(), 1);
-        EXPECT_EQ(told.causes[0].why, RefusalTelling::Why::ReadOnlyDevice);
+        EXPECT_EQ(told.causes[0].Told().key, std::string_view("StartWhyReadOnlyDevice"));
         EXPECT_EQ(told.way, RefusalTelling::Way::DataDir);
     }
     EXPECT_EQ(Mode(device + "/closed"), 0500);
