@@ -13,32 +13,10 @@
 
 namespace {
 
-using Cause = StoreFault::Cause;
-
 constexpr auto kTable = "UMOCommon";
 
-struct CauseText {
-    Cause cause;
-    const char* key;
-};
-constexpr CauseText kReasons[] = {
-    {Cause::NoSpace, "StoreWhyNoSpace"},
-    {Cause::Damaged, "StoreWhyDamaged"},
-    {Cause::NoPermission, "StoreWhyPermission"},
-    {Cause::ReadOnly, "StoreWhyReadOnly"},
-    {Cause::Unreadable, "StoreWhyUnreadable"},
-    {Cause::SymbolicLink, "StoreWhyLink"},
-    {Cause::NotPlainFile, "StoreWhyNotPlain"},
-    {Cause::OtherUsers, "StoreWhyOtherUser"},
-    {Cause::Moved, "StoreWhyMoved"},
-    {Cause::PathTooLong, "StoreWhyPathTooLong"},
-    {Cause::NoFolder, "StoreWhyNoFolder"},
-    {Cause::System, "StoreWhySystem"},
-};
-
 QString Reason(const StoreFault& fault) {
-    const char* key = std::ranges::find(kReasons, fault.cause, &CauseText::cause)->key;
-    return YUtilLocalization::GetLocalizedString(kTable, key, {fault.detail});
+    return YUtilLocalization::GetLocalizedString(kTable, StoreFault::Told(fault.cause).key, {fault.detail});
 }
 
 QString Text(const char* key, const FormatArgs& args = {}) {
@@ -48,40 +26,21 @@ QString Text(const char* key, const FormatArgs& args = {}) {
 /// The message in the language in effect: what happened, why, the file, and what the player can do.
 Task<> Show(Node* parent, const StoreFault& fault, const char* what, const QString& advice) {
     return Global::ShowMessage(parent, Global::MakeLangKey(kTable, what),
-                               {Global::KeepWhole(fault.file), Reason(fault), advice});
+                               {Global::KeepWhole(LineWord(fault.file)), Reason(fault), advice});
 }
 
-/// What the player can do about a store that can't be opened, in the words of the way out that the fault gives.
-QString AdviceUnopened(const StoreFault& fault) {
-    using Step = StoreFault::WayOut::Step;
+/// What the player can do about the fault, at the start or while the game goes on, in the words of the way out that
+/// the fault gives.
+QString Advice(const StoreFault& fault, bool isAtStart) {
     const StoreFault::WayOut wayOut = fault.Remedy();
-    switch (wayOut.step) {
-        case Step::FreeSpace: return Text("StoreAdviceFreeSpace");
-        case Step::ShorterPath: return Text("StoreAdviceShorterPath");
-        case Step::RunCommand: return Text("StoreAdviceCommand", {Global::KeepWhole(wayOut.command)});
-        case Step::SeeToTheFile: break;
-    }
-    return Text("StoreAdviceKept");
-}
-
-/// What the player can do about writes that are refused while the game goes on.
-QString AdviceRefused(const StoreFault& fault) {
-    using Step = StoreFault::WayOut::Step;
-    const StoreFault::WayOut wayOut = fault.Remedy();
-    switch (wayOut.step) {
-        case Step::FreeSpace: return Text("StoreAdviceSaveLater");
-        case Step::RunCommand: return Text("StoreAdviceGoOnCommand", {Global::KeepWhole(wayOut.command)});
-        // A path too long for the store is found as it opens, never during play.
-        case Step::ShorterPath:
-        case Step::SeeToTheFile: break;
-    }
-    return Text("StoreAdviceGoOn");
+    const StoreFault::WayTelling told = StoreFault::Told(wayOut.step);
+    return Text(isAtStart ? told.atStart : told.inPlay, {Global::KeepWhole(wayOut.command)});
 }
 
 /// The refusal that is still to be told, the settings' file where a change to them can't be kept and that is still to
 /// be told, and whether a message for them is on its way.
 std::optional<StoreFault> s_Untold;
-std::optional<QString> s_UntoldSettings;
+std::optional<FileFlaw> s_UntoldSettings;
 bool s_isTelling = false;
 
 bool CanHoldAMessage() { return !Navigator::Instance().IsChanging() && Global::FindTopRoot(); }
@@ -99,15 +58,15 @@ Task<> TellUntold() {
     const auto again = qScopeGuard([] { s_Untold || s_UntoldSettings ? TellLater() : void(s_isTelling = false); });
     while (s_UntoldSettings) {
         co_await WaitUntil(CanHoldAMessage);
-        const StoreFault fault{Cause::ReadOnly, *s_UntoldSettings, {}};
+        const StoreFault fault = StoreFault::FromFlaw(*s_UntoldSettings);
         co_await Show(nullptr, fault, "SettingsNotKept",
-                      Text("SettingsAdviceCommand", {Global::KeepWhole(fault.Remedy().command)}));
+                      Text("SettingsAdviceCommand", {Global::KeepWhole(MendingCommand({*s_UntoldSettings}))}));
         s_UntoldSettings.reset();
     }
     while (s_Untold) {
         co_await WaitUntil(CanHoldAMessage);
         const StoreFault fault = *s_Untold;
-        co_await Show(nullptr, fault, "StoreWriteFailed", AdviceRefused(fault));
+        co_await Show(nullptr, fault, "StoreWriteFailed", Advice(fault, false));
         if (s_Untold == fault) s_Untold.reset();
     }
 }
@@ -115,7 +74,7 @@ Task<> TellUntold() {
 }  // namespace
 
 Task<> Global::ShowStoreUnopened(Node* parent, const StoreFault& fault) {
-    return Show(parent, fault, "StoreOpenFailed", AdviceUnopened(fault));
+    return Show(parent, fault, "StoreOpenFailed", Advice(fault, true));
 }
 
 void Global::WatchStore() {
@@ -123,8 +82,8 @@ void Global::WatchStore() {
         s_Untold = fault;
         if (!s_isTelling) TellLater();
     });
-    Preferences::RefusedChanges([](const QString& file) {
-        s_UntoldSettings = file;
+    Preferences::RefusedChanges([](const FileFlaw& flaw) {
+        s_UntoldSettings = flaw;
         if (!s_isTelling) TellLater();
     });
 }

@@ -87,7 +87,7 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
     RunCommand("tee", {file}, chosen);
     ASSERT_EQ(chmod(qPrintable(file), 0444), 0);
     QStringList told;
-    Preferences::RefusedChanges([&](const QString& path) { told += path; });
+    Preferences::RefusedChanges([&](const FileFlaw& flaw) { told += flaw.path; });
 
     StartRefusal why;
     EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
@@ -96,8 +96,9 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
     Preferences::SetInt("OptOut", 1);
     Preferences::SetString("Code", "chosen");
     EXPECT_EQ(told, QStringList());
+    // The command quotes the name for the shell, as every way out does.
     Rig::AllowWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w " +
-                      file);
+                      ShellWord(file));
     Preferences::SetString("Code", "changed");
     Preferences::SetInt("OptOut", 0);
     Preferences::DeleteKey("Code");
@@ -113,7 +114,7 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
 
 TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForTheSuperuser) {
     if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectReadOnlyPreferencesKept(Folders::Data() + "/root");
+    ExpectReadOnlyPreferencesKept(Folders::Data() + "/the superuser's");
 }
 
 TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForAPlainUser) {
@@ -121,6 +122,45 @@ TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForAPlainUser) {
     if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
     ExpectReadOnlyPreferencesKept(user.Folder());
 }
+
+/// Settings, or the lock file of their writes, that their owner can't read would be lost if they were moved aside: the
+/// start names them with the command that gives their owner reading and writing back, for the superuser too, who could
+/// read them all the same, and leaves them as they are. The command is enough.
+class UnreadablePreferences : public Rig, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnreadablePreferences, AreToldWithTheCommandThatKeepsThem) {
+    const bool isPlainUser = GetParam();
+    std::optional<PlainUser> user;
+    if (isPlainUser) {
+        user.emplace();
+        if (!user->IsActive()) GTEST_SKIP() << user->Why().toStdString();
+    } else if (geteuid() != 0) {
+        GTEST_SKIP() << "the superuser reads whatever the mode; this is no superuser";
+    }
+    const QString folder = isPlainUser ? user->Folder() : Folders::Data() + "/root";
+    const QByteArray kept = "[General]\nCode=kept\n";
+    for (const QString name : {"Preferences.ini", "Preferences.ini.lock"}) {
+        for (const int mode : {0200, 0000}) {
+            SCOPED_TRACE((name + ' ' + QString::number(mode, 8)).toStdString());
+            ASSERT_TRUE(Folders::UseData(folder));
+            const QString file = folder + '/' + name;
+            RunCommand("tee", {file}, kept);
+            ASSERT_EQ(chmod(qPrintable(file), mode), 0);
+            StartRefusal why;
+            EXPECT_FALSE(Preferences::CanKeep(why));
+            EXPECT_EQ(why.Line(), "can't use " + file + " for the settings: it can't be read; use chmod u+rw " + file +
+                                      ", or choose another folder with --data-dir");
+            EXPECT_EQ(Mode(file), mode);
+            RunCommand("sh", {"-c", why.Told().what});
+            EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
+            EXPECT_EQ(RunCommand("cat", {file}), kept);
+            ASSERT_TRUE(QFile::remove(file));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Who, UnreadablePreferences, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PlainUser" : "Superuser"; });
 
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {
     OpenURL("");

@@ -1,13 +1,20 @@
 #include "engine/core/folders.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
+#include <cstring>
+#include <functional>
 #include <tuple>
 
 #include "support/command.h"
@@ -62,6 +69,35 @@ gid_t NoOnesGroup() {
     }
 }
 
+/// For its scope, the calling thread has mounts of its own, which no other program sees and which end with it: the
+/// test's way to put a device that can only be read, or other lists of the system, under the program.
+class PrivateMounts {
+public:
+    PrivateMounts() : m_Before(open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC)) {
+        if (geteuid() != 0) {
+            m_Why = "mounts take the superuser";
+        } else if (m_Before < 0 || unshare(CLONE_NEWNS) != 0 ||
+                   mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            m_Why = QString("no mounts of its own: ") + std::strerror(errno);
+        }
+    }
+    PrivateMounts(const PrivateMounts&) = delete;
+    PrivateMounts& operator=(const PrivateMounts&) = delete;
+    ~PrivateMounts() {
+        if (m_Before >= 0 && m_Why.isEmpty() && setns(m_Before, CLONE_NEWNS) != 0) {
+            ADD_FAILURE() << "the mounts of the process can't be had back: " << std::strerror(errno);
+        }
+        if (m_Before >= 0) close(m_Before);
+    }
+
+    bool IsActive() const { return m_Why.isEmpty(); }
+    const QString& Why() const { return m_Why; }
+
+private:
+    int m_Before;
+    QString m_Why;
+};
+
 TEST(GroupRule, AGroupHoldsOthersOnlyWhenAnotherUserCanWriteByIt) {
     constexpr uid_t kMe = 1000;
     const QList<UserEntry> users{
@@ -81,6 +117,10 @@ TEST(GroupRule, AGroupHoldsOthersOnlyWhenAnotherUserCanWriteByIt) {
         {"a group that no entry names", 4242, {}, false},
         {"root's group", 0, {{"root", 0, {"root"}}}, false},
         {"the user's own group, listing the user by another name", 1000, {{"me", 1000, {"me", "alias"}}}, false},
+        {"an entry of another number, listing another user",
+         2000,
+         {{"crew", 2000, {"me"}}, {"rest", 2001, {"other"}}},
+         false},
     };
     for (const auto& [what, group, entries, holdsOthers] : cases) {
         EXPECT_EQ(HoldsOthers(group, kMe, entries, users), holdsOthers) << what;
@@ -141,6 +181,7 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
     const QString own = folder("own", 0700);
     ASSERT_EQ(symlink(Name(open), Name(root + "/toOpen")), 0);
     ASSERT_EQ(symlink(Name(own), Name(root + "/toOwn")), 0);
+    ASSERT_EQ(symlink("own/../toOwn/.", Name(root + "/upAndDown")), 0);
     const QString away = "; choose another folder with --data-dir";
     const auto orUse = [](const QString& command) {
         return "; use " + command + ", or choose another folder with --data-dir";
@@ -159,6 +200,7 @@ TEST_F(FoldersTest, AFolderThatAnotherUserCouldChangeIsRefusedAndKeepsItsMode) {
          "all users can write in " + open + " above it (its mode is 0777)" + orUse("chmod o-w " + open)},
         {root + "/toOpen", "all users can write in it (its mode is 0777)" + orUse("chmod o-w " + open)},
         {root + "/toOwn/data", ""},
+        {root + "/upAndDown/data", ""},
     };
     if (geteuid() == 0) {
         // A group that holds no one else serves, as the user's own group of their name does; but not when the
@@ -243,6 +285,8 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
         /// With %1, %2 and %3 for the folders; nothing where it serves at once.
         QString why;
         QString command;
+        /// The first folder can't be entered, so what lies below it is looked at only by the next start.
+        bool isHiding = false;
     };
     const gid_t noOnes = geteuid() == 0 ? NoOnesGroup() : getegid();
     const gid_t nobodys = 65534;
@@ -307,18 +351,20 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
          {{0600, 0700}, {0700, 0700}},
          false,
          "%1 above it can't be entered",
-         "chmod u+x %1"},
+         "chmod u+x %1",
+         true},
         {"a folder above that its owner can't enter", Who::Superuser, {{0600, 0600}, {0700, 0700}}, false, "", ""},
         {"a folder above open to all that its owner can't enter",
          Who::Held,
          {{0656, 0754}, {0700, 0700}},
          false,
          "all users can write in %1 above it (its mode is 0656), and %1 can't be entered",
-         "chmod u+x,o-w %1"},
+         "chmod u+x,o-w %1",
+         true},
     };
     const auto run = [&](const QString& base, Who who) {
         for (qsizetype at = 0; at < std::ssize(cases); ++at) {
-            const auto& [what, meets, folders, isDataMissing, why, command] = cases[at];
+            const auto& [what, meets, folders, isDataMissing, why, command, isHiding] = cases[at];
             if (meets != Who::Anyone && meets != who) continue;
             SCOPED_TRACE(what);
             QStringList paths{base + "/case" + QString::number(at)};
@@ -339,8 +385,12 @@ TEST_F(FoldersTest, EveryCommandThatARefusalGivesPutsItRightWhenRunOnce) {
                 EXPECT_TRUE(Folders::UseData(data, refusal)) << refusal.Line().toStdString();
             } else {
                 ASSERT_FALSE(Folders::UseData(data, refusal));
+                const QString hidden =
+                    isHiding
+                        ? named("; what lies below %1 can only be looked at once it can be entered, at the next start")
+                        : QString();
                 EXPECT_EQ(refusal.Line(), "can't use the data folder " + data + ": " + named(why) + "; use " +
-                                              named(command) + ", or choose another folder with --data-dir");
+                                              named(command) + ", or choose another folder with --data-dir" + hidden);
                 EXPECT_FALSE(QFile::exists(paths.last() + "/data") && isDataMissing) << "made where it is refused";
                 // Followed once, as the user would, it is enough.
                 RunCommand("sh", {"-c", refusal.Told().what});
@@ -438,9 +488,13 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
                                        root +
                                        "/missing or make that "
                                        "folder, or choose another folder with --data-dir"},
+        {root + "/loop/data",
+         "can't use the data folder " + root +
+             "/loop/data: Too many levels of symbolic links; choose another folder with --data-dir"},
     };
     ASSERT_EQ(symlink("/" + Name(root) + "/drive/darkchess", Name(root + "/toDrive")), 0);
     ASSERT_EQ(symlink("missing", Name(root + "/toMissing")), 0);
+    ASSERT_EQ(symlink("loop", Name(root + "/loop")), 0);
     for (const auto& [path, expected] : cases) {
         StartRefusal refusal;
         EXPECT_FALSE(Folders::UseData(path, refusal));
@@ -449,6 +503,159 @@ TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     }
     EXPECT_FALSE(QFile::exists(root + "/drive"));
     EXPECT_FALSE(QFile::exists(root + "/missing"));
+}
+
+/// In a sticky folder another user can put something where the start is about to make a folder. What is there by then
+/// is judged as if it had been there from the start, and nothing is made through it.
+TEST_F(FoldersTest, WhatComesInTheWayOfAFolderBeingMadeIsJudgedAndNothingIsMadeThroughIt) {
+    const QString root = Folders::Data();
+    const QString sticky = root + "/ST";
+    const QString secret = root + "/secret";
+    ASSERT_EQ(mkdir(Name(sticky), 0700), 0);
+    ASSERT_EQ(chmod(Name(sticky), 01777), 0);
+    ASSERT_EQ(mkdir(Name(secret), 0700), 0);
+    const QString x = sticky + "/x";
+    const QString data = x + "/dc";
+    const uid_t nobody = 65534;
+    const QString away = "; choose another folder with --data-dir";
+    struct Case {
+        const char* what;
+        bool needsSuperuser;
+        std::function<void()> plant;
+        /// Nothing where it serves, at `made`.
+        QString why;
+        QString made;
+    };
+    const Case cases[] = {
+        {"another user's link to a folder of the user's", true,
+         [&] {
+             ASSERT_EQ(symlink(Name(secret), Name(x)), 0);
+             ASSERT_EQ(lchown(Name(x), nobody, nobody), 0);
+         },
+         "the symbolic link " + x + " on the way belongs to another user" + away},
+        {"another user's folder", true,
+         [&] {
+             ASSERT_EQ(mkdir(Name(x), 0777), 0);
+             ASSERT_EQ(chown(Name(x), nobody, nobody), 0);
+         },
+         x + " above it belongs to another user (" + QFile::decodeName(getpwuid(nobody)->pw_name) + ")" + away},
+        {"a link of the user's own to a folder that is missing", false,
+         [&] { ASSERT_EQ(symlink(Name(root + "/gone"), Name(x)), 0); },
+         x + " is a symbolic link to the folder " + root +
+             "/gone, which does not exist; connect the drive that holds " + root +
+             "/gone or make that folder, or choose another folder with --data-dir"},
+        {"a link of the user's own to a folder of the user's", false,
+         [&] { ASSERT_EQ(symlink(Name(secret), Name(x)), 0); }, "", secret + "/dc"},
+        {"the same folder, made by another start of the user's", false, [&] { ASSERT_EQ(mkdir(Name(x), 0700), 0); }, "",
+         data},
+    };
+    for (const auto& [what, needsSuperuser, plant, why, made] : cases) {
+        if (needsSuperuser && geteuid() != 0) continue;
+        SCOPED_TRACE(what);
+        QStringList asked;
+        Folders::ForTests::SetBeforeMaking([&](const QString& folder) {
+            if (asked.isEmpty()) plant();
+            asked += folder;
+        });
+        StartRefusal refusal;
+        const bool isServed = Folders::UseData(data, refusal);
+        Folders::ForTests::SetBeforeMaking({});
+        EXPECT_EQ(asked.value(0), x);
+        if (why.isEmpty()) {
+            EXPECT_TRUE(isServed) << refusal.Line().toStdString();
+            EXPECT_EQ(Folders::Data(), made);
+            EXPECT_EQ(Mode(made), 0700);
+        } else {
+            EXPECT_FALSE(isServed);
+            EXPECT_EQ(refusal.Line(), "can't use the data folder " + data + ": " + why);
+            EXPECT_TRUE(QDir(secret).isEmpty());
+            EXPECT_FALSE(QFile::exists(root + "/gone"));
+        }
+        if (QFileInfo(x).isSymLink()) {
+            ASSERT_EQ(unlink(Name(x)), 0);
+        } else {
+            ASSERT_TRUE(QDir(x).removeRecursively());
+        }
+        QDir(secret + "/dc").removeRecursively();
+    }
+}
+
+/// A folder on a device that can only be read can't be written whatever its mode says, so no change of mode is
+/// offered for it.
+TEST_F(FoldersTest, AFolderOnADeviceThatCanOnlyBeReadIsToldAsSuch) {
+    const PrivateMounts mounts;
+    if (!mounts.IsActive()) GTEST_SKIP() << mounts.Why().toStdString();
+    const QString device = Folders::Data() + "/device";
+    ASSERT_EQ(mkdir(Name(device), 0700), 0);
+    ASSERT_EQ(mount("tmpfs", Name(device), "tmpfs", 0, "mode=0700"), 0) << std::strerror(errno);
+    for (const auto& [name, mode] : {std::pair{"closed", 0500}, {"open", 0700}, {"madeIn", 0500}}) {
+        ASSERT_EQ(mkdir(Name(device + '/' + name), 0700), 0);
+        ASSERT_EQ(chmod(Name(device + '/' + name), mode), 0);
+    }
+    ASSERT_EQ(mount(nullptr, Name(device), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    const struct {
+        QString path, why;
+    } cases[] = {
+        {device + "/closed", "it"},
+        {device + "/open", "it"},
+        {device, "it"},
+        {device + "/madeIn/data", device + "/madeIn above it"},
+        {device + "/missing", device + " above it"},
+    };
+    for (const auto& [path, which] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        StartRefusal refusal;
+        EXPECT_FALSE(Folders::UseData(path, refusal));
+        EXPECT_EQ(refusal.Line(), "can't use the data folder " + path + ": " + which +
+                                      " is on a read-only device; choose another folder with --data-dir");
+        const RefusalTelling told = refusal.Told();
+        ASSERT_EQ(told.causes.size(), 1);
+        EXPECT_EQ(told.causes[0].Told().key, std::string_view("StartWhyReadOnlyDevice"));
+        EXPECT_EQ(told.way, RefusalTelling::Way::DataDir);
+    }
+    EXPECT_EQ(Mode(device + "/closed"), 0500);
+    EXPECT_EQ(umount2(Name(device), 0), 0) << std::strerror(errno);
+}
+
+/// A number may have several names in the system's list of groups, each listing members of its own, and a folder
+/// that the group can write is judged by them all.
+TEST_F(FoldersTest, EachEntryOfAGroupsNumberInTheSystemsListCounts) {
+    const PrivateMounts mounts;
+    if (!mounts.IsActive()) GTEST_SKIP() << mounts.Why().toStdString();
+    const gid_t group = NoOnesGroup();
+    const QString folder = Folders::Data() + "/grouped";
+    ASSERT_EQ(mkdir(Name(folder), 0700), 0);
+    ASSERT_EQ(chown(Name(folder), geteuid(), group), 0);
+    ASSERT_EQ(chmod(Name(folder), 0770), 0);
+    QFile system("/etc/group");
+    ASSERT_TRUE(system.open(QIODevice::ReadOnly));
+    QByteArray lines = system.readAll();
+    if (!lines.isEmpty() && !lines.endsWith('\n')) lines += '\n';
+    const QByteArray number = QByteArray::number(group);
+    const QByteArray nobody = getpwuid(65534)->pw_name;
+    const struct {
+        QByteArray entries;
+        QString why;
+    } cases[] = {
+        {"folders-a:x:" + number + ":\n", ""},
+        {"folders-a:x:" + number + ":\nfolders-b:x:" + number + ":" + nobody + "\n",
+         "the group folders-a (folders-b), which holds other users, can write in it (its mode is 0770); use chmod "
+         "g-w " +
+             folder + ", or choose another folder with --data-dir"},
+    };
+    for (const auto& [entries, why] : cases) {
+        SCOPED_TRACE(entries.toStdString());
+        QTemporaryFile list(Folders::Data() + "/group-XXXXXX");
+        ASSERT_TRUE(list.open());
+        ASSERT_EQ(list.write(lines + entries), lines.size() + entries.size());
+        ASSERT_TRUE(list.flush());
+        ASSERT_EQ(mount(Name(list.fileName()), "/etc/group", nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        StartRefusal refusal;
+        EXPECT_EQ(Folders::UseData(folder, refusal), why.isEmpty()) << refusal.Line().toStdString();
+        if (!why.isEmpty()) EXPECT_EQ(refusal.Line(), "can't use the data folder " + folder + ": " + why);
+        EXPECT_EQ(umount2("/etc/group", 0), 0) << std::strerror(errno);
+    }
+    EXPECT_EQ(Mode(folder), 0770);
 }
 
 TEST_F(FoldersTest, AFileThatIsNoPlainFileOfTheUsersIsRefusedAndLeftAsItIs) {

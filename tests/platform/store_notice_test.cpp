@@ -272,11 +272,15 @@ const Case kCases[] = {
        {.kind = Kind::OwnerLacks, .path = kData, .mode = 0500, .isOwn = true, .lacks = 0200}}},
      "Other users of the group crew can write in " + kLocal + ".\n" + kShare +
          " can't be entered.\nAll users can write in " + kShare + ".\n" + kData + " can't be written" + kCommand +
-         "chmod g-w " + kLocal + " &&\nchmod u+x,o-w " + kShare + " &&\nchmod u+w " + kData,
+         "chmod g-w " + kLocal + " &&\nchmod u+x,o-w " + kShare + " &&\nchmod u+w " + kData + "\nWhat lies below " +
+         kShare +
+         " can only be looked at once it can be entered: the next start does so, and may find more to put "
+         "right.",
      "can't use the data folder " + kData + ": the group crew, which holds other users, can write in " + kLocal +
          " above it (its mode is 0775), and " + kShare + " can't be entered, and all users can write in " + kShare +
          " (its mode is 0677), and " + kData + " can't be written; use chmod g-w " + kLocal + " && chmod u+x,o-w " +
-         kShare + " && chmod u+w " + kData + ", or " + kElsewhere},
+         kShare + " && chmod u+w " + kData + ", or " + kElsewhere + "; what lies below " + kShare +
+         " can only be looked at once it can be entered, at the next start"},
     {{Subject::DataFolder,
       kData,
       {.kind = Kind::OwnerLacks, .path = kData, .mode = 0400, .isOwn = true, .lacks = 0300}},
@@ -305,6 +309,28 @@ const Case kCases[] = {
     {{Subject::Settings, kData, {.kind = Kind::Link, .path = kData + "/Preferences.ini"}},
      kData + "/Preferences.ini is a symbolic link.\nMove " + kData + "/Preferences.ini" + kThenAgain,
      "can't use " + kData + "/Preferences.ini for the settings: it is a symbolic link" + kMoveAside},
+    // A second name may be any file of the user's: it is moved aside, not changed.
+    {{Subject::Settings, kData, {.kind = Kind::ManyNames, .path = kData + "/Preferences.ini"}},
+     kData +
+         "/Preferences.ini has another name too, as a hard link: it may be another of your files, which the game "
+         "must not change.\nMove " +
+         kData + "/Preferences.ini" + kThenAgain,
+     "can't use " + kData + "/Preferences.ini for the settings: it has another name too, as a hard link" + kMoveAside},
+    // Moved aside, the settings would be lost: they are given back their owner's rights.
+    {{Subject::Settings,
+      kData,
+      {.kind = Kind::OwnerLacks, .path = kData + "/Preferences.ini", .mode = 0200, .isOwn = true, .lacks = 0400}},
+     kData + "/Preferences.ini can't be read" + kCommand + "chmod u+rw " + kData + "/Preferences.ini",
+     "can't use " + kData + "/Preferences.ini for the settings: it can't be read; use chmod u+rw " + kData +
+         "/Preferences.ini, or " + kElsewhere},
+    // A name with a line break in it is written as the command writes it, so that the line stays one line.
+    {{Subject::DataFolder,
+      "/home/player/new\nline",
+      {.kind = Kind::AllCanWrite, .path = "/home/player/new\nline", .mode = 0757, .isOwn = true, .mend = 0002}},
+     "All users can write in $'/home/player/new\\nline'" + kCommand + "chmod o-w $'/home/player/new\\nline'",
+     "can't use the data folder $'/home/player/new\\nline': all users can write in it (its mode is 0757); use chmod "
+     "o-w $'/home/player/new\\nline', or " +
+         kElsewhere},
     {{Subject::Socket, kData, {.kind = Kind::NotSocket, .path = kData + "/links.socket"}},
      kData + "/links.socket is not a socket.\nMove " + kData +
          "/links.socket aside and close the copy of the game that runs, then start the game again; or start it with "

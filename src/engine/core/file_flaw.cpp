@@ -50,14 +50,22 @@ constexpr uint16_t kMayWrite = 0x02;
 
 /// A user or group, other than the user's own, to whom the access list of `path` lets write, or nothing. Its mask
 /// is the group's part of the mode, so only a mode that lets the group write lets anyone write by the list.
-std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path) {
+std::optional<FileFlaw> WriterByAccessList(const struct stat& facts, const QString& path, int descriptor) {
     constexpr char kAttribute[] = "system.posix_acl_access";
-    const QByteArray name = QFile::encodeName(path);
+    // An open folder is read where it is, whatever its name leads to by now; through the system's own name for the
+    // descriptor, as one opened only to be walked through can't be read directly.
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const bool isOpen = descriptor >= 0 && access(opened.constData(), F_OK) == 0;
+    const QByteArray name = isOpen ? opened : QFile::encodeName(path);
+    const auto read = [&](char* into, size_t size) {
+        return isOpen ? getxattr(name.constData(), kAttribute, into, size)
+                      : lgetxattr(name.constData(), kAttribute, into, size);
+    };
     // None where the file system keeps no list, or the file has none but its mode.
-    const ssize_t length = lgetxattr(name.constData(), kAttribute, nullptr, 0);
+    const ssize_t length = read(nullptr, 0);
     if (length < qsizetype(sizeof(uint32_t))) return std::nullopt;
     QByteArray list(length, '\0');
-    const ssize_t size = lgetxattr(name.constData(), kAttribute, list.data(), list.size());
+    const ssize_t size = read(list.data(), list.size());
     // A list that can't be read, or changes as it is read, can't be trusted.
     if (size < qsizetype(sizeof(uint32_t))) return FileFlaw::OfError(size < 0 ? errno : EIO, path);
     uint32_t version = 0;
@@ -139,7 +147,7 @@ FileFlaw FileFlaw::OfError(int error, const QString& path) {
     return {.kind = Kind::System, .path = path, .error = error};
 }
 
-std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path) {
+std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path, int descriptor) {
     using Kind = FileFlaw::Kind;
     const bool isFolder = use == FileUse::Folder || use == FileUse::FolderAbove;
     if (S_ISLNK(facts.st_mode)) return Flaw(Kind::Link, facts, path);
@@ -151,6 +159,8 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
         flaw.owner = UserName(facts.st_uid);
         return flaw;
     }
+    // Another name may be anyone's way to a file of the user's elsewhere, planted where another user can write.
+    if (use == FileUse::PlainFile && facts.st_nlink > 1) return Flaw(Kind::ManyNames, facts, path);
     // The program gives its own files the mode they need, so only who may write in a folder matters.
     if (!isFolder) return std::nullopt;
     // Those who can only remove what is theirs can't put another folder in place of the data folder.
@@ -162,7 +172,7 @@ std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QStri
             byGroup = Flaw(Kind::GroupCanWrite, facts, path);
             byGroup->group = GroupName(facts.st_gid);
         } else {
-            byGroup = WriterByAccessList(facts, path);
+            byGroup = WriterByAccessList(facts, path, descriptor);
         }
     }
     // A list that can't be read says nothing of who else can write.
@@ -183,33 +193,83 @@ std::optional<FileFlaw> OwnerLacks(const struct stat& facts, mode_t needs, const
     return flaw;
 }
 
-QString FileFlaw::InWords(const QString& which) const {
+Telling FileFlaw::Told() const {
+    switch (kind) {
+        case Kind::System:
+            // The line gives the system's own words, the message the cause that they come to.
+            switch (ClassOf(error)) {
+                case ErrorClass::NoSpace: return {"{named}", "StartWhyNoSpace"};
+                case ErrorClass::NoPermission: return {"{named}", "StartWhyNoPermission"};
+                // The system's words, "Read-only file system", would not say that no change of mode can help.
+                case ErrorClass::ReadOnlyDevice: return {"{which} is on a read-only device", "StartWhyReadOnlyDevice"};
+                case ErrorClass::NotFolder: return {"{named}", "StartWhyNotFolder"};
+                case ErrorClass::IsFolder: return {"{named}", "StartWhyNotPlainFile"};
+                case ErrorClass::Other: return {"{named}", "StartWhySystem"};
+            }
+            break;
+        case Kind::Link: return {"{which} is a symbolic link", "StartWhyLink"};
+        case Kind::ForeignLink:
+            return {"the symbolic link {path} on the way belongs to another user", "StartWhyForeignLink"};
+        case Kind::DanglingLink:
+            return {"{path} is a symbolic link to the folder {named}, which does not exist", "StartWhyDanglingLink"};
+        case Kind::NotPlainFile: return {"{which} is not a plain file", "StartWhyNotPlainFile"};
+        case Kind::NotFolder: return {"{which} is not a folder", "StartWhyNotFolder"};
+        case Kind::NotSocket: return {"{which} is not a socket", "StartWhyNotSocket"};
+        case Kind::OtherUsers: return {"{which} belongs to another user ({named})", "StartWhyOtherUsers"};
+        case Kind::GroupCanWrite:
+            return {"the group {named}, which holds other users, can write in {which} (its mode is {mode})",
+                    "StartWhyGroupCanWrite"};
+        case Kind::UserCanWrite:
+            return {"the user {named} can write in {which} by its access list (its mode is {mode})",
+                    "StartWhyUserCanWrite"};
+        case Kind::AllCanWrite: return {"all users can write in {which} (its mode is {mode})", "StartWhyAllCanWrite"};
+        case Kind::OwnerLacks:
+            // A folder is written in and entered, a file read and written: no flaw lacks reading and entering.
+            if ((lacks & S_IRUSR) != 0) {
+                return (lacks & S_IWUSR) != 0
+                           ? Telling{"{which} can't be read or written", "StartWhyCantBeReadOrWritten"}
+                           : Telling{"{which} can't be read", "StartWhyCantBeRead"};
+            }
+            if ((lacks & S_IWUSR) == 0) return {"{which} can't be entered", "StartWhyCantBeEntered"};
+            return (lacks & S_IXUSR) != 0
+                       ? Telling{"{which} can't be written or entered", "StartWhyCantBeWrittenOrEntered"}
+                       : Telling{"{which} can't be written", "StartWhyCantBeWritten"};
+        case Kind::ManyNames: return {"{which} has another name too, as a hard link", "StartWhyManyNames"};
+        case Kind::NotUtf8: return {"its name is not UTF-8", "StartWhyNotUtf8"};
+        case Kind::EmptyPath: return {"the data folder's path is empty", "StartWhyEmptyPath"};
+        case Kind::ForeignListener: return {"another user's program listens on {path}", "StartWhyForeignListener"};
+        case Kind::NoAnswer:
+            return {"another copy of the game runs on the data folder {path}, and does not answer", "StartWhyNoAnswer"};
+        case Kind::Configuration: return {"the configuration file {path} can't be used", "StartWhyConfiguration"};
+    }
+    return {"{named}", "StartWhySystem"};
+}
+
+QString FileFlaw::Named() const {
     switch (kind) {
         case Kind::System: return qt_error_string(error);
-        case Kind::Link: return which + " is a symbolic link";
-        case Kind::ForeignLink: return QString("the symbolic link %1 on the way belongs to another user").arg(path);
-        case Kind::DanglingLink:
-            return QString("%1 is a symbolic link to the folder %2, which does not exist").arg(path, target);
-        case Kind::NotPlainFile: return which + " is not a plain file";
-        case Kind::NotFolder: return which + " is not a folder";
-        case Kind::NotSocket: return which + " is not a socket";
-        case Kind::OtherUsers: return QString("%1 belongs to another user (%2)").arg(which, owner);
-        case Kind::GroupCanWrite:
-            return QString("the group %1, which holds other users, can write in %2 (its mode is %3)")
-                .arg(group, which, Mode(mode));
-        case Kind::UserCanWrite:
-            return QString("the user %1 can write in %2 by its access list (its mode is %3)")
-                .arg(owner, which, Mode(mode));
-        case Kind::AllCanWrite: return QString("all users can write in %1 (its mode is %2)").arg(which, Mode(mode));
-        case Kind::OwnerLacks: {
-            QStringList cant;
-            if ((lacks & S_IRUSR) != 0) cant += "read";
-            if ((lacks & S_IWUSR) != 0) cant += "written";
-            if ((lacks & S_IXUSR) != 0) cant += "entered";
-            return which + " can't be " + cant.join(" or ");
-        }
+        case Kind::OtherUsers:
+        case Kind::UserCanWrite: return LineWord(owner);
+        case Kind::GroupCanWrite: return LineWord(group);
+        case Kind::DanglingLink: return LineWord(target);
+        default: return {};
     }
-    return {};
+}
+
+QString FileFlaw::InWords(const QString& which) const {
+    static const QRegularExpression field(R"(\{(which|path|named|mode)\})");
+    const QString words = QString::fromUtf8(Told().english);
+    // In one pass, so that a name that holds a field's mark is not read as one.
+    QString line;
+    qsizetype from = 0;
+    for (auto match = field.globalMatch(words); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        line += words.mid(from, found.capturedStart() - from);
+        const QString name = found.captured(1);
+        line += name == "which" ? which : name == "path" ? LineWord(path) : name == "named" ? Named() : Mode(mode);
+        from = found.capturedEnd();
+    }
+    return line + words.mid(from);
 }
 
 namespace {
@@ -225,6 +285,8 @@ QString Removal(mode_t bits) {
 }
 
 QString Giving(mode_t bits) {
+    // A file that can't be read is given back writing with it, as the program writes what it reads.
+    if ((bits & S_IRUSR) != 0) bits |= S_IWUSR;
     return QString("u+") + ((bits & S_IRUSR) != 0 ? "r" : "") + ((bits & S_IWUSR) != 0 ? "w" : "") +
            ((bits & S_IXUSR) != 0 ? "x" : "");
 }
@@ -290,6 +352,12 @@ QString MendingCommand(const QList<FileFlaw>& flaws) {
         commands += words.join(' ');
     }
     return commands.join(" && ");
+}
+
+QString LineWord(const QString& name) {
+    const bool hasControl =
+        std::ranges::any_of(name, [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return hasControl ? ShellWord(name) : name;
 }
 
 QString ShellWord(const QString& word) {

@@ -26,8 +26,20 @@ enum class ErrorClass {
 };
 ErrorClass ClassOf(int error);
 
+/// How a cause or a way out is told: in English, and the key of the same sentence in the player's language. Both are
+/// chosen together, in one place, so that the two can't tell different things.
+struct Telling {
+    /// Lower case, to be set into a line. In it `{which}` stands for what is named ("it", or a name such as "/home
+    /// above it"), `{path}` for the file's own name, `{named}` for the other name that the cause speaks of (an owner,
+    /// a group, where a link leads, or the system's words) and `{mode}` for its mode.
+    const char* english;
+    /// Its sentence, with the file's name as {0} and the other name as {1}.
+    const char* key;
+};
+
 /// What is wrong with a file or folder that the program would use, as it was found. It is carried as this value
-/// from where it is found, so that every place that tells it, in whichever language, tells the same cause.
+/// from where it is found, so that every place that tells it, in whichever language, tells the same cause. This is
+/// the one list of the causes for which a start is refused.
 struct FileFlaw {
     enum class Kind {
         /// The system's error number `error`.
@@ -52,6 +64,19 @@ struct FileFlaw {
         /// It is the user's own, but its owner may not do with it what the program needs: read it, write in it or
         /// enter it, as `lacks` says.
         OwnerLacks,
+        /// A plain file that has another name too, which may be a file of the user's anywhere on the device: what
+        /// the program did to it would be done to that one.
+        ManyNames,
+        /// The data folder's name (`path`) is not UTF-8.
+        NotUtf8,
+        /// No data folder was named.
+        EmptyPath,
+        /// Another user's program listens on the socket `path`.
+        ForeignListener,
+        /// A copy of the game runs on the data folder `path` and has not answered for a long while.
+        NoAnswer,
+        /// The configuration file `path` can't be used.
+        Configuration,
     };
 
     Kind kind = Kind::System;
@@ -77,6 +102,11 @@ struct FileFlaw {
 
     bool IsNoSpace() const { return kind == Kind::System && ClassOf(error) == ErrorClass::NoSpace; }
 
+    /// How this flaw is told. A missing row is a missing case, which the build refuses.
+    Telling Told() const;
+    /// The other name that it speaks of, as a line writes it: an owner, a group, where a link leads, or the system's
+    /// words.
+    QString Named() const;
     /// In English, of `which`: "it", or a name such as "/home above it".
     QString InWords(const QString& which = "it") const;
     /// The change of mode that puts it right, such as "g-w" or "u+w", or nothing where the user can't put it right by
@@ -90,6 +120,10 @@ struct FileFlaw {
 /// giving its owner only what they lack, or nothing when one of them can't be put right by the user. Each folder is
 /// changed once, by all that it needs, such as "u+x,o-w".
 QString MendingCommand(const QList<FileFlaw>& flaws);
+
+/// `name` as a line or a message writes it: as it is, or, where it holds a line break or another control character,
+/// as the shell's quoting spells it, so that it stays on its line and reads as the way out writes it.
+QString LineWord(const QString& name);
 
 /// `word` as a shell reads it back as one word and nothing more, so that a command given to the user does what it
 /// says whatever the names in it hold: quoted where it holds anything but letters, digits and the marks of a path.
@@ -107,8 +141,9 @@ enum class FileUse {
 };
 
 /// Why what `facts` describe can't serve as `use` to this user, or nothing. Only this user, and the system, may be
-/// able to change it. A group that can write in it serves when it holds no other user.
-std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path);
+/// able to change it. A group that can write in it serves when it holds no other user. Where it is open at
+/// `descriptor`, its access list is read from there rather than by its path.
+std::optional<FileFlaw> Judge(const struct stat& facts, FileUse use, const QString& path, int descriptor = -1);
 
 /// Where the file or folder that `facts` describe is the user's own, but its owner may not do with it what `needs`
 /// says (`S_IRUSR` to read it, `S_IWUSR` to write in it, `S_IXUSR` to enter it), the flaw. It holds the superuser too,

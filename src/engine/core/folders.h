@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "engine/core/file_flaw.h"
 #include "engine/core/start_refusal.h"
 
@@ -10,12 +12,14 @@ namespace Folders {
 /// The user's XDG data folder for this program.
 QString DefaultData();
 /// Makes the data folder and any folder above it that is missing, each private to the user; a folder that exists
-/// keeps its mode. False, with the reason in `refusal`, when it can't be made or written, or when it is not the
-/// user's own or others can write in it, or in a folder above it that is not sticky, or a folder above it is neither
-/// the user's nor the system's; a group of the user's alone counts as the user. It, or the folder that it is to be
-/// made in, must also let its owner write in it and enter it, even where the user is the superuser. All that the user
-/// can put right is told at once, in one command. A link on the way is followed once,
-/// here, and only when it is the user's or the system's: the folder is then known by its own path.
+/// keeps its mode. False, with the reason in `refusal`, when it can't be made or written, or is on a device that can
+/// only be read, or when it is not the user's own or others can write in it, or in a folder on the way to it that is
+/// not sticky, or a folder on the way is neither the user's nor the system's; a group of the user's alone counts as
+/// the user. It, or the folder that it is to be made in, must also let its owner write in it and enter it, even where
+/// the user is the superuser. All that the user can put right is told at once, in one command. The path is followed
+/// from the root folder, each folder held open as it is judged and each missing one made in the open folder above it,
+/// so that no name changed meanwhile leads the making elsewhere. A link on the way is followed only when it is the
+/// user's or the system's, and judged by where it leads: the folder is then known by its own path.
 [[nodiscard]] bool UseData(const QString& path, StartRefusal& refusal);
 [[nodiscard]] bool UseData(const QString& path);
 
@@ -39,5 +43,11 @@ QString StreamingAssets();
 /// used.
 bool MakePrivate(const QString& path, bool create, FileFlaw& flaw);
 bool MakePrivate(const QString& path, bool create = true);
+
+/// For tests only.
+namespace ForTests {
+/// `hook` is called with the path of each folder that the start is about to make, just before it is made.
+void SetBeforeMaking(std::function<void(const QString&)> hook);
+}  // namespace ForTests
 
 }  // namespace Folders

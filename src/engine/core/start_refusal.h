@@ -8,39 +8,8 @@
 /// What a refusal tells, chosen once from what was found: each cause, and the one way out. The line on the terminal
 /// and the message in the player's language are both worded from this value, so they tell the same.
 struct RefusalTelling {
-    enum class Why {
-        Link,
-        /// `flaw.path` is a link to `flaw.target`, which is missing.
-        DanglingLink,
-        ForeignLink,
-        NotPlainFile,
-        NotFolder,
-        NotSocket,
-        OtherUsers,
-        GroupCanWrite,
-        UserCanWrite,
-        AllCanWrite,
-        /// Its owner, the user, may not write in it, enter it, or either.
-        CantBeWritten,
-        CantBeEntered,
-        CantBeWrittenOrEntered,
-        NoPermission,
-        ReadOnlyDevice,
-        NoSpace,
-        /// In the system's own words.
-        System,
-        NotUtf8,
-        EmptyPath,
-        ForeignListener,
-        NoAnswer,
-        Configuration,
-    };
-    /// What a cause names is in `flaw`: its path, and the owner, group or target that it speaks of.
-    struct Cause {
-        Why why;
-        FileFlaw flaw;
-        bool operator==(const Cause&) const = default;
-    };
+    /// Each cause is a flaw, which names what it speaks of: its path, and the owner, group or target.
+    using Cause = FileFlaw;
     enum class Way {
         /// Run `what`.
         Command,
@@ -63,7 +32,19 @@ struct RefusalTelling {
 
     QList<Cause> causes;
     Way way = Way::DataDir;
+    /// As a line writes it.
     QString what;
+    /// The first folder that the user can't enter, as a line writes it: what lies below it could not be looked at,
+    /// so the next start judges it. Empty where there is none.
+    QString hidden;
+
+    /// How `way` is told, with `{what}` in its English words for `what`, and its sentence with `what` as {0}.
+    static Telling Told(Way way);
+    /// How `hidden` is told after the way out, with `{what}` in its English words for it, and its sentence with it as
+    /// {0}.
+    static constexpr Telling kHidden{
+        "; what lies below {what} can only be looked at once it can be entered, at the next start",
+        "StartAdviceHidden"};
 
     bool operator==(const RefusalTelling&) const = default;
 };

@@ -14,13 +14,29 @@
 
 namespace {
 
+/// Why what stands at `path` can't be used, judged before it is opened, or nothing. A file of the user's own that its
+/// owner may not read is told as such, as the superuser could open it all the same: moved aside, it would take the
+/// settings with it, where giving the right back keeps them.
+std::optional<FileFlaw> Flaw(const QString& path) {
+    struct stat facts{};
+    if (lstat(QFile::encodeName(path).constData(), &facts) != 0) return std::nullopt;
+    if (std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return flaw;
+    return OwnerLacks(facts, S_IRUSR, path);
+}
+
 /// Why the file, or the lock file that each write makes beside it for a moment, can't be used, or nothing. Both are
 /// opened by name, so each must be a plain file of the user's own; the lock file is also read when one is left over.
 std::optional<StartRefusal> Refusal(const QString& path) {
     FileFlaw flaw;
     const auto refusal = [&] { return StartRefusal{StartRefusal::Subject::Settings, Folders::Data(), flaw}; };
-    if (!Folders::MakePrivate(path, true, flaw)) return refusal();
     const QString lock = path + ".lock";
+    for (const QString& file : {path, lock}) {
+        if (const std::optional<FileFlaw> found = Flaw(file)) {
+            flaw = *found;
+            return refusal();
+        }
+    }
+    if (!Folders::MakePrivate(path, true, flaw)) return refusal();
     struct stat facts{};
     if (lstat(QFile::encodeName(lock).constData(), &facts) == 0 && !Folders::MakePrivate(lock, false, flaw)) {
         return refusal();
@@ -31,11 +47,11 @@ std::optional<StartRefusal> Refusal(const QString& path) {
 /// The user's file, or the file of this run that stands in for it.
 struct Where {
     QString file;
-    /// The user's file, where it can only be read and `file` was given what it holds.
-    QString readOnly;
+    /// Why the user's file can't be written, where `file` was given what it holds.
+    std::optional<FileFlaw> unwritable;
 };
 
-std::function<void(const QString&)> s_OnRefusal;
+std::function<void(const FileFlaw&)> s_OnRefusal;
 
 /// The file keeps the mode that it is made with. Each write also makes a lock file beside it for a moment, with the
 /// mode that the umask leaves, so writes are made under a umask that keeps that one private too. Another thread that
@@ -52,15 +68,15 @@ public:
 
     /// A change has been made to what is read; where it can't be kept, that is told the first time.
     void Changed() {
-        if (readOnly.isEmpty() || std::exchange(isToldReadOnly, true)) return;
-        qWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w %s",
-                 qUtf8Printable(readOnly));
-        if (s_OnRefusal) s_OnRefusal(readOnly);
+        if (!unwritable || std::exchange(isToldReadOnly, true)) return;
+        qWarning("Preferences.ini can only be read, and changes last until the program ends: use %s",
+                 qUtf8Printable(MendingCommand({*unwritable})));
+        if (s_OnRefusal) s_OnRefusal(*unwritable);
     }
 
     /// Whether the changes reach the data folder.
     const bool isKept;
-    const QString readOnly;
+    const std::optional<FileFlaw> unwritable;
 
 protected:
     /// Where the changes of the last moments are written.
@@ -73,7 +89,7 @@ private:
     PrivateSettings(const QString& path, const Where& where)
         : QSettings(where.file, QSettings::IniFormat, &Engine::Instance()),
           isKept(where.file == path),
-          readOnly(where.readOnly) {}
+          unwritable(where.unwritable) {}
 
     /// The file itself, or, where it can't be used, a file of this run only, so that nothing is read from it or
     /// written through it. Where the user has made it read-only, the stand-in is given what it holds: the superuser
@@ -90,7 +106,9 @@ private:
         FileFlaw flaw;
         const int file = Folders::OpenPrivate(path, false, flaw);
         struct stat facts{};
-        if (file < 0 || fstat(file, &facts) != 0 || !OwnerLacks(facts, S_IWUSR, path)) {
+        std::optional<FileFlaw> unwritable;
+        if (file >= 0 && fstat(file, &facts) == 0) unwritable = OwnerLacks(facts, S_IWUSR, path);
+        if (!unwritable) {
             if (file >= 0) close(file);
             return {path, {}};
         }
@@ -98,7 +116,7 @@ private:
         const bool isCopied = original.open(file, QFile::ReadOnly, QFile::AutoCloseHandle) &&
                               copy.open(QFile::WriteOnly | QFile::Truncate) && copy.write(original.readAll()) >= 0;
         if (!isCopied) qWarning("Preferences are not read: %s can't be copied", qUtf8Printable(path));
-        return {elsewhere, path};
+        return {elsewhere, unwritable};
     }
 
     struct PrivateMask {
@@ -153,12 +171,12 @@ void Preferences::SetString(const QString& key, const QString& value) { Change(k
 
 void Preferences::DeleteKey(const QString& key) { Change(key, std::nullopt); }
 
-void Preferences::RefusedChanges(std::function<void(const QString&)> handler) { s_OnRefusal = std::move(handler); }
+void Preferences::RefusedChanges(std::function<void(const FileFlaw&)> handler) { s_OnRefusal = std::move(handler); }
 
 bool Preferences::Save() {
     File().Sync();
     const bool isSaved = File().isKept && File().status() != QSettings::AccessError;
-    const QString name = File().readOnly.isEmpty() ? File().fileName() : File().readOnly;
+    const QString name = File().unwritable ? File().unwritable->path : File().fileName();
     if (!isSaved) qWarning("Can't write %s", qUtf8Printable(name));
     return isSaved;
 }

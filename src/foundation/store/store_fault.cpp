@@ -50,7 +50,9 @@ std::optional<StoreFault> StoreFault::FromSQLite(int code, int systemError, cons
     return OfSystem(systemError, file, sqlite3_errstr(code));
 }
 
-StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
+namespace {
+
+StoreFault OfFlaw(const FileFlaw& flaw) {
     using Kind = FileFlaw::Kind;
     switch (flaw.kind) {
         case Kind::Link: return {Cause::SymbolicLink, flaw.path, {}};
@@ -60,57 +62,90 @@ StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
         case Kind::OtherUsers: return {Cause::OtherUsers, flaw.path, {}};
         case Kind::OwnerLacks:
             return {(flaw.lacks & S_IRUSR) != 0 ? Cause::Unreadable : Cause::ReadOnly, flaw.path, {}};
+        case Kind::ManyNames: return {Cause::ManyNames, flaw.path, {}};
         case Kind::System: return OfSystem(flaw.error, flaw.path, flaw.InWords());
         // A file of the data folder is never judged by who can write in it, nor found on the way to it.
         case Kind::ForeignLink:
         case Kind::DanglingLink:
         case Kind::GroupCanWrite:
         case Kind::UserCanWrite:
-        case Kind::AllCanWrite: break;
+        case Kind::AllCanWrite:
+        // Nor by what is told of the data folder as a whole.
+        case Kind::NotUtf8:
+        case Kind::EmptyPath:
+        case Kind::ForeignListener:
+        case Kind::NoAnswer:
+        case Kind::Configuration: break;
     }
     return {Cause::System, flaw.path, flaw.InWords()};
 }
 
-QString StoreFault::Reason() const {
-    switch (cause) {
-        case Cause::NoSpace: return "no space is left on the device";
-        case Cause::Damaged: return "the file is damaged or is not a store of this game";
-        case Cause::NoPermission: return "there is no permission to use the file";
-        case Cause::ReadOnly: return "it can't be written";
-        case Cause::Unreadable: return "it can't be read";
-        case Cause::Moved: return "the file has been moved or removed since it was opened";
-        // In the words of the data folder's own check, without the owner's name, which the fault does not keep.
-        case Cause::SymbolicLink: return FileFlaw{.kind = FileFlaw::Kind::Link}.InWords();
-        case Cause::NotPlainFile: return FileFlaw{.kind = FileFlaw::Kind::NotPlainFile}.InWords();
-        case Cause::OtherUsers: return "it belongs to another user";
-        case Cause::PathTooLong:
-            return QString("the data folder's path is longer than the store allows (%1 bytes)").arg(detail);
-        case Cause::NoFolder: return "there is no data folder";
-        case Cause::System: break;
-    }
-    return detail;
+}  // namespace
+
+StoreFault StoreFault::FromFlaw(const FileFlaw& flaw) {
+    StoreFault fault = OfFlaw(flaw);
+    fault.flaw = flaw;
+    return fault;
 }
+
+Telling StoreFault::Told(Cause cause) {
+    switch (cause) {
+        case Cause::NoSpace: return {"no space is left on the device", "StoreWhyNoSpace"};
+        case Cause::Damaged: return {"the file is damaged or is not a store of this game", "StoreWhyDamaged"};
+        case Cause::NoPermission: return {"there is no permission to use the file", "StoreWhyPermission"};
+        case Cause::ReadOnly: return {"it can't be written", "StoreWhyReadOnly"};
+        case Cause::Unreadable: return {"it can't be read", "StoreWhyUnreadable"};
+        case Cause::Moved: return {"the file has been moved or removed since it was opened", "StoreWhyMoved"};
+        case Cause::SymbolicLink: return {"it is a symbolic link", "StoreWhyLink"};
+        case Cause::NotPlainFile: return {"it is not a plain file", "StoreWhyNotPlain"};
+        case Cause::OtherUsers: return {"it belongs to another user", "StoreWhyOtherUser"};
+        case Cause::ManyNames: return {"it has another name too, as a hard link", "StoreWhyManyNames"};
+        case Cause::PathTooLong:
+            return {"the data folder's path is longer than the store allows ({detail} bytes)", "StoreWhyPathTooLong"};
+        case Cause::NoFolder: return {"there is no data folder", "StoreWhyNoFolder"};
+        case Cause::System: return {"{detail}", "StoreWhySystem"};
+    }
+    return {"{detail}", "StoreWhySystem"};
+}
+
+StoreFault::WayTelling StoreFault::Told(WayOut::Step step) {
+    using Step = WayOut::Step;
+    switch (step) {
+        case Step::RunCommand: return {"use {command}", "StoreAdviceCommand", "StoreAdviceGoOnCommand"};
+        case Step::FreeSpace:
+            return {"free some space, then start the game again", "StoreAdviceFreeSpace", "StoreAdviceSaveLater"};
+        // A path too long for the store is found as it opens, and so is another name: never during play.
+        case Step::ShorterPath:
+            return {"choose a folder with a shorter path with --data-dir", "StoreAdviceShorterPath", "StoreAdviceGoOn"};
+        case Step::MoveAside:
+            return {"move it aside, then start the game again", "StoreAdviceMoveAside", "StoreAdviceGoOn"};
+        case Step::SeeToTheFile:
+            return {"it is left as it is: rescue it or move it aside, then start the game again", "StoreAdviceKept",
+                    "StoreAdviceGoOn"};
+    }
+    return {"", "StoreAdviceKept", "StoreAdviceGoOn"};
+}
+
+QString StoreFault::Reason() const { return QString::fromUtf8(Told(cause).english).replace("{detail}", detail); }
 
 StoreFault::WayOut StoreFault::Remedy() const {
     using Step = WayOut::Step;
     switch (cause) {
         case Cause::NoSpace: return {Step::FreeSpace, {}};
         case Cause::PathTooLong: return {Step::ShorterPath, {}};
-        case Cause::ReadOnly: return {Step::RunCommand, "chmod u+w " + ShellWord(file)};
-        // The store is written as well as read, so both are given back at once.
-        case Cause::Unreadable: return {Step::RunCommand, "chmod u+rw " + ShellWord(file)};
-        default: return {Step::SeeToTheFile, {}};
+        case Cause::ManyNames: return {Step::MoveAside, {}};
+        // The store is written as well as read, so a file that can't be read is given both at once.
+        case Cause::ReadOnly:
+        case Cause::Unreadable:
+            if (const QString command = MendingCommand({flaw}); !command.isEmpty()) return {Step::RunCommand, command};
+            break;
+        default: break;
     }
+    return {Step::SeeToTheFile, {}};
 }
 
 QString StoreFault::Line() const {
     const WayOut wayOut = Remedy();
-    const QString line = QString("can't open the store %1: %2; ").arg(file, Reason());
-    switch (wayOut.step) {
-        case WayOut::Step::RunCommand: return line + "use " + wayOut.command;
-        case WayOut::Step::FreeSpace: return line + "free some space, then start the game again";
-        case WayOut::Step::ShorterPath: return line + "choose a folder with a shorter path with --data-dir";
-        case WayOut::Step::SeeToTheFile: break;
-    }
-    return line + "it is left as it is: rescue it or move it aside, then start the game again";
+    const QString line = QString("can't open the store %1: %2; ").arg(LineWord(file), Reason());
+    return line + QString::fromUtf8(Told(wayOut.step).english).replace("{command}", wayOut.command);
 }

@@ -20,6 +20,8 @@ struct StoreFault {
         SymbolicLink,
         NotPlainFile,
         OtherUsers,
+        /// It has another name too, as a hard link, which may be a file of the user's elsewhere.
+        ManyNames,
         /// The file that is open is no longer at the store's path.
         Moved,
         /// The data folder's path is too long for the names of the store's files, which may have `detail` bytes.
@@ -34,6 +36,8 @@ struct StoreFault {
     /// The file at fault: the database, or its log or index beside it.
     QString file;
     QString detail;
+    /// The flaw that the program's own checks found it by, where they did: its way out is made from it.
+    FileFlaw flaw;
 
     /// The fault behind an SQLite result code, with the system's error number where SQLite kept one. None for a code
     /// that says the query itself was at fault.
@@ -51,6 +55,8 @@ struct StoreFault {
             RunCommand,
             /// Choose a data folder whose path is shorter.
             ShorterPath,
+            /// Move the file aside, which is left as it is.
+            MoveAside,
         };
         Step step = Step::SeeToTheFile;
         QString command;
@@ -59,10 +65,26 @@ struct StoreFault {
     };
     WayOut Remedy() const;
 
+    /// How a cause is told: in English, with `{detail}` for `detail`, and the key of its sentence, which has `detail`
+    /// as {0}. A missing row is a missing case, which the build refuses.
+    static Telling Told(Cause cause);
+    /// How a way out is told: in English, with `{command}` for its command, and the keys of its sentence at the start
+    /// and during play, which have the command as {0}.
+    struct WayTelling {
+        const char* english;
+        const char* atStart;
+        const char* inPlay;
+    };
+    static WayTelling Told(WayOut::Step step);
+
     /// The reason in words, such as "no space is left on the device".
     QString Reason() const;
     /// In English, in one line: the file, the reason, and a command that puts it right where there is one.
     QString Line() const;
 
-    bool operator==(const StoreFault&) const = default;
+    /// The same fault, found again: the flaw behind it is not compared, as it also holds what may change unseen, such
+    /// as the rest of the mode.
+    bool operator==(const StoreFault& other) const {
+        return cause == other.cause && file == other.file && detail == other.detail;
+    }
 };

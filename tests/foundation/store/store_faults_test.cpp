@@ -525,32 +525,46 @@ TEST(StoreFault, NamesTheCauseInWordsAndLeavesAQueryAtFaultToTheProgram) {
 
 /// Each line ends with what the user can do, which is what the window's message advises too.
 TEST(StoreFault, EachLineEndsWithAWayOut) {
+    using Step = StoreFault::WayOut::Step;
     const QString file = "/data/Profile.db";
+    const auto lacking = [](const QString& path, mode_t lacks) {
+        return StoreFault::FromFlaw(
+            {.kind = FileFlaw::Kind::OwnerLacks, .path = path, .mode = 0600 & ~lacks, .isOwn = true, .lacks = lacks});
+    };
     const struct {
         StoreFault fault;
-        StoreFault::WayOut::Step step;
-        const char* wayOut;
+        Step step;
+        QString line;
     } cases[] = {
-        {{Cause::NoSpace, file, {}}, StoreFault::WayOut::Step::FreeSpace, "free some space, then start the game again"},
-        {{Cause::ReadOnly, file + "-wal", {}},
-         StoreFault::WayOut::Step::RunCommand,
-         "use chmod u+w /data/Profile.db-wal"},
-        {{Cause::Unreadable, file, {}}, StoreFault::WayOut::Step::RunCommand, "use chmod u+rw /data/Profile.db"},
+        {{Cause::NoSpace, file, {}},
+         Step::FreeSpace,
+         "no space is left on the device; free some space, then start the game again"},
+        {lacking(file + "-wal", S_IWUSR), Step::RunCommand, "it can't be written; use chmod u+w /data/Profile.db-wal"},
+        // What is read is written too, so both are given back.
+        {lacking(file, S_IRUSR), Step::RunCommand, "it can't be read; use chmod u+rw /data/Profile.db"},
         {{Cause::PathTooLong, file, "4075"},
-         StoreFault::WayOut::Step::ShorterPath,
-         "choose a folder with a shorter path with --data-dir"},
+         Step::ShorterPath,
+         "the data folder's path is longer than the store allows (4075 bytes); choose a folder with a shorter path "
+         "with --data-dir"},
         {{Cause::Damaged, file, {}},
-         StoreFault::WayOut::Step::SeeToTheFile,
-         "it is left as it is: rescue it or move it aside, then start the game again"},
-        {{Cause::SymbolicLink, file, {}},
-         StoreFault::WayOut::Step::SeeToTheFile,
-         "it is left as it is: rescue it or move it aside, then start the game again"},
+         Step::SeeToTheFile,
+         "the file is damaged or is not a store of this game; it is left as it is: rescue it or move it aside, then "
+         "start the game again"},
+        {StoreFault::FromFlaw({.kind = FileFlaw::Kind::Link, .path = file}), Step::SeeToTheFile,
+         "it is a symbolic link; it is left as it is: rescue it or move it aside, then start the game again"},
+        {StoreFault::FromFlaw({.kind = FileFlaw::Kind::ManyNames, .path = file}), Step::MoveAside,
+         "it has another name too, as a hard link; move it aside, then start the game again"},
     };
-    for (const auto& [fault, step, wayOut] : cases) {
-        SCOPED_TRACE(wayOut);
+    for (const auto& [fault, step, line] : cases) {
+        SCOPED_TRACE(line.toStdString());
         EXPECT_EQ(fault.Remedy().step, step);
-        EXPECT_EQ(fault.Line(), "can't open the store " + fault.file + ": " + fault.Reason() + "; " + wayOut);
+        EXPECT_EQ(fault.Line(), "can't open the store " + fault.file + ": " + line);
     }
+    // A name that would break the line is written as the way out writes it, and the line stays one line.
+    const StoreFault broken = lacking("/data/a\nb/Profile.db", S_IWUSR);
+    EXPECT_EQ(
+        broken.Line(),
+        "can't open the store $'/data/a\\nb/Profile.db': it can't be written; use chmod u+w $'/data/a\\nb/Profile.db'");
 }
 
 }  // namespace
