@@ -85,8 +85,8 @@ TEST_F(RefusedStart, SaysWhyAndEndsAtOnceWhereNoOneCanSeeTheWindow) {
     const QString moveAside = "; move it aside, or choose another folder with --data-dir";
     const QString lock = "can't use %1/Instance.lock as the data folder's lock: ";
     const QString socket = "can't use %1/links.socket as the data folder's socket: ";
-    const QString unreadableLock =
-        lock + "it can't be read or written; use chmod u+rw %1/Instance.lock, or choose another folder with --data-dir";
+    // Given back both, as the program makes it for both.
+    const QString giveBack = "; use chmod u+rw %1/Instance.lock, or choose another folder with --data-dir";
     const struct {
         QString name;   // The data folder, in the temporary folder.
         QString plant;  // What is put there, and where.
@@ -107,8 +107,14 @@ TEST_F(RefusedStart, SaysWhyAndEndsAtOnceWhereNoOneCanSeeTheWindow) {
         {"lock-link", "touch Target && ln -s Target Instance.lock", {}, lock + "it is a symbolic link" + moveAside},
         {"lock-folder", "mkdir Instance.lock", {}, lock + "it is not a plain file" + moveAside},
         // What its owner has closed stays closed, for the superuser too.
-        {"lock-write-only", "touch Instance.lock && chmod 0200 Instance.lock", {}, unreadableLock},
-        {"lock-closed", "touch Instance.lock && chmod 0000 Instance.lock", {}, unreadableLock},
+        {"lock-write-only",
+         "touch Instance.lock && chmod 0200 Instance.lock",
+         {},
+         lock + "it can't be read" + giveBack},
+        {"lock-closed",
+         "touch Instance.lock && chmod 0000 Instance.lock",
+         {},
+         lock + "it can't be read or written" + giveBack},
         {"socket-link",
          "touch Instance.lock Target && ln -s Target links.socket",
          {},
@@ -282,7 +288,11 @@ TEST_P(UnreadableLock, IsToldWithTheCommandThatGivesItsRightsBack) {
         EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
         return QString(program.readAllStandardError());
     };
-    for (const char* mode : {"0200", "0000"}) {
+    const struct {
+        const char* mode;
+        const char* why;
+    } cases[] = {{"0200", "it can't be read"}, {"0000", "it can't be read or written"}};
+    for (const auto& [mode, why] : cases) {
         SCOPED_TRACE(mode);
         const QString folder = root + "/data-" + mode;
         const QString lock = folder + "/Instance.lock";
@@ -291,10 +301,11 @@ TEST_P(UnreadableLock, IsToldWithTheCommandThatGivesItsRightsBack) {
                               " \"$0/Instance.lock\"",
                           folder});
         const QString line = start(folder);
-        EXPECT_EQ(line.toStdString(), ("darkchess: can't use " + lock +
-                                       " as the data folder's lock: it can't be read or written; use chmod u+rw " +
-                                       lock + ", or choose another folder with --data-dir\n")
-                                          .toStdString());
+        EXPECT_EQ(line.toStdString(),
+                  QString("darkchess: can't use %1 as the data folder's lock: %2; use chmod u+rw %1, or choose another "
+                          "folder with --data-dir\n")
+                      .arg(lock, why)
+                      .toStdString());
         RunCommand("sh", {"-c", line.section("; use ", 1).section(", or choose", 0, 0)});
         EXPECT_EQ(start(folder).toStdString(),
                   "darkchess: there is no display to open a window on: DISPLAY is not set\n");

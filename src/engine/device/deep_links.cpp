@@ -88,13 +88,11 @@ bool IsOurs(qintptr socket) {
 
 enum class Locking { Taken, HeldByAnother, Failed };
 
-/// Where the lock file that `facts` describe is a plain file of the user's own that its owner may not read, that flaw.
-/// The program makes it for reading and writing, and both are given back at once, as they are to the store.
+/// Where the lock file that `facts` describe is a plain file of the user's own that its owner may not read, that flaw,
+/// with writing where that is closed too: the program makes it for both.
 std::optional<FileFlaw> Unreadable(const struct stat& facts) {
-    if (!S_ISREG(facts.st_mode)) return std::nullopt;
-    std::optional<FileFlaw> flaw = OwnerLacks(facts, S_IRUSR, LockFile());
-    if (flaw) flaw->lacks |= S_IWUSR;
-    return flaw;
+    if (!S_ISREG(facts.st_mode) || (facts.st_mode & S_IRUSR) != 0) return std::nullopt;
+    return OwnerLacks(facts, S_IRUSR | S_IWUSR, LockFile());
 }
 
 /// Takes the lock of the data folder, with a descriptor of its own: a lock that this process holds through another
