@@ -165,12 +165,20 @@ void ExpectFilesMadeReadOnlyKept(const QString& folder, const QProcessEnvironmen
     EXPECT_EQ(QDir(folder).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden), QStringList{"Profile.db"});
 }
 
-TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForTheSuperuser) {
-    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectFilesMadeReadOnlyKept(Folders::Data() + "/data");
-}
+/// Run as the superuser, whose writes pass whatever the modes say, and as a user whom the system holds to them.
+class FilesMadeReadOnlyTest : public CommandLineTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForAPlainUser) {
+INSTANTIATE_TEST_SUITE_P(, FilesMadeReadOnlyTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AsTheSuperuser" : "AsAPlainUser";
+                         });
+
+TEST_P(FilesMadeReadOnlyTest, StaySoAndAStoreThatCanOnlyBeReadIsRefused) {
+    if (GetParam()) {
+        if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+        ExpectFilesMadeReadOnlyKept(Folders::Data() + "/data");
+        return;
+    }
     const PlainUser user;
     if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
     const QString program = QCoreApplication::applicationDirPath() + "/darkchess";

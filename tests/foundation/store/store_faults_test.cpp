@@ -241,38 +241,6 @@ TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
     EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT Name FROM profile ORDER BY Name"}), "Before\nLater\n");
 }
 
-TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) {
-    const QString root = Folders::Data();
-    for (const bool isRemoved : {true, false}) {
-        SCOPED_TRACE(isRemoved ? "removed" : "moved aside");
-        const QString folder = root + (isRemoved ? "/removed" : "/moved");
-        ASSERT_TRUE(Folders::UseData(folder));
-        Play(3);
-        m_Refusals.clear();
-        ASSERT_TRUE(isRemoved ? QDir(folder).removeRecursively() : QDir().rename(folder, folder + ".aside"));
-        YProfile::SetString("Lost", "somewhere");
-        YProfile::SetString("Lost", "again");
-        ASSERT_EQ(m_Refusals.size(), 1);
-        EXPECT_EQ(m_Refusals[0].cause, Cause::Moved);
-        EXPECT_EQ(m_Refusals[0].file, folder + "/Profile.db");
-        // Put back, it takes the writes again.
-        if (!isRemoved) {
-            ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
-            YProfile::SetString("Kept", "at last");
-            DB().RestartDB();
-            EXPECT_EQ(YProfile::GetString("Kept", ""), "at last");
-            EXPECT_EQ(m_Refusals.size(), 1);
-        }
-        DB().CloseDB();
-    }
-}
-
-/// Follows a store's way out as the user would, in a shell.
-void RunWayOut(const StoreFault& fault) {
-    ASSERT_EQ(fault.Remedy().step, StoreFault::WayOut::Step::RunCommand) << fault.Line().toStdString();
-    RunCommand("sh", {"-c", fault.Remedy().command});
-}
-
 /// Each file of the store in `folder` as it stands: its mode, size and time of change, and a digest of its bytes where
 /// they can be read.
 std::map<std::string, std::string> Prints(const QString& folder) {
@@ -293,6 +261,50 @@ std::map<std::string, std::string> Prints(const QString& folder) {
                            .toStdString();
     }
     return prints;
+}
+
+TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) {
+    enum class Then { Removed, PutBack, ClosedAndPutBack };
+    const QString root = Folders::Data();
+    for (const Then then : {Then::Removed, Then::PutBack, Then::ClosedAndPutBack}) {
+        SCOPED_TRACE(int(then));
+        const QString folder = root + "/moved" + QString::number(int(then));
+        const QString aside = folder + ".aside";
+        ASSERT_TRUE(Folders::UseData(folder));
+        DB().RestartDB();
+        SQLProfile::Init();
+        Play(3);
+        m_Refusals.clear();
+        ASSERT_TRUE(then == Then::Removed ? QDir(folder).removeRecursively() : QDir().rename(folder, aside));
+        YProfile::SetString("Lost", "somewhere");
+        YProfile::SetString("Lost", "again");
+        ASSERT_EQ(m_Refusals.size(), 1);
+        EXPECT_EQ(m_Refusals[0].cause, Cause::Moved);
+        EXPECT_EQ(m_Refusals[0].file, folder + "/Profile.db");
+        if (then == Then::Removed) continue;
+        // Closed where it now is, it is not written either, and keeps its log as it is.
+        if (then == Then::ClosedAndPutBack) {
+            const auto before = Prints(aside);
+            DB().CloseDB();
+            EXPECT_EQ(Prints(aside), before);
+            EXPECT_TRUE(before.contains("Profile.db-wal"));
+        }
+        // Put back, it takes the writes again, and has kept every one before.
+        ASSERT_TRUE(QDir().rename(aside, folder));
+        if (then == Then::ClosedAndPutBack) DB().OpenDB();
+        YProfile::SetString("Kept", "at last");
+        DB().RestartDB();
+        EXPECT_EQ(YProfile::GetString("Kept", ""), "at last");
+        EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
+        EXPECT_EQ(m_Refusals.size(), 1);
+        DB().CloseDB();
+    }
+}
+
+/// Follows a store's way out as the user would, in a shell.
+void RunWayOut(const StoreFault& fault) {
+    ASSERT_EQ(fault.Remedy().step, StoreFault::WayOut::Step::RunCommand) << fault.Line().toStdString();
+    RunCommand("sh", {"-c", fault.Remedy().command});
 }
 
 enum class Acting { AsTheSuperuser, AsAPlainUser };
