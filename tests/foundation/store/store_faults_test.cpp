@@ -267,7 +267,9 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
     enum class Then { Removed, PutBack, ClosedAndPutBack };
     const QString root = Folders::Data();
     for (const Then then : {Then::Removed, Then::PutBack, Then::ClosedAndPutBack}) {
-        SCOPED_TRACE(int(then));
+        SCOPED_TRACE(then == Then::Removed   ? "removed"
+                     : then == Then::PutBack ? "moved aside and put back"
+                                             : "moved aside, closed there and put back");
         const QString folder = root + "/moved" + QString::number(int(then));
         const QString aside = folder + ".aside";
         ASSERT_TRUE(Folders::UseData(folder));
