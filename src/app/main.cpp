@@ -117,7 +117,10 @@ int main(int argc, char** argv) {
     // Only the copy that holds the folder opens the store. One that can't be opened is told as a refused start is,
     // and lets go of the folder in the same way, so that the next start, once the way out is followed, serves while
     // this message is still open.
-    const std::optional<StoreFault> fault = refusal ? std::nullopt : SQLite::GetInstance().OpenFault();
+    // Where no window can be opened, the start ends here, and a store that is not there yet is not made for it.
+    const std::optional<StoreFault> fault = refusal           ? std::nullopt
+                                            : display.whyNone ? SQLite::FaultOfStoreThere()
+                                                              : SQLite::GetInstance().OpenFault();
     if (fault) {
         Say(fault->Line());
         DeepLinks::LetGo();
