@@ -87,8 +87,11 @@ bool MountAssets(int argc, char** argv) {
     return Assets::Mount();
 }
 
-/// Why the store of the data folder can't be opened, or nothing.
-std::optional<StoreFault> OpenStore() { return SQLite::GetInstance().OpenFault(); }
+/// Why the store of the data folder can't be opened, or nothing. Where no window can be opened, the start ends anyway,
+/// and a store that is not there yet is not made for it.
+std::optional<StoreFault> OpenStore(const DisplayCheck& display) {
+    return display.whyNone ? SQLite::FaultOfStoreThere() : SQLite::GetInstance().OpenFault();
+}
 
 /// Qt keeps the templates that it compiles in the user's own cache folder, beside the data folder. They go in the data
 /// folder's cache instead; with none, they are not kept.
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
     const DisplayCheck display = CheckDisplay();
     // Only the copy that holds the folder opens the store; one that can't be opened refuses the start as the folder
     // does.
-    const std::optional<StoreFault> fault = refusal ? std::nullopt : OpenStore();
+    const std::optional<StoreFault> fault = refusal ? std::nullopt : OpenStore(display);
     if (refusal || fault) {
         // A refused start keeps no hold on the data folder, from before it says why, so that the next start meets the
         // same cause rather than a copy that does not answer, and serves once the way out is followed while this

@@ -80,6 +80,30 @@ TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndHelpStillWorks) {
     }
 }
 
+/// A start that can't open a window makes no store where there is none, and still names one that is there and can't
+/// be opened, leaving it as it is.
+TEST_F(CommandLineTest, WithoutADisplayNoStoreIsMadeAndOneThatCanNotBeOpenedIsNamed) {
+    const QStringList unset{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
+    const QString fresh = Folders::Data() + "/fresh";
+    Ending run = RunProgram({"--data-dir", fresh}, unset);
+    EXPECT_EQ(run.exitCode, EXIT_FAILURE);
+    EXPECT_EQ(run.said, "darkchess: there is no display to open a window on: DISPLAY is not set\n");
+    EXPECT_EQ(QDir(fresh).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    const QString folder = Folders::Data() + "/damaged";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray damaged = QByteArray("no store of this game ").repeated(500);
+    RunCommand("tee", {folder + "/Profile.db"}, damaged);
+    run = RunProgram({"--data-dir", folder}, unset);
+    EXPECT_EQ(run.exitCode, EXIT_FAILURE);
+    EXPECT_TRUE(run.said.startsWith("darkchess: can't open the store " + folder + "/Profile.db: the file is damaged") &&
+                run.said.count('\n') == 1)
+        << run.said.toStdString();
+    EXPECT_EQ(RunCommand("cat", {folder + "/Profile.db"}), damaged);
+    EXPECT_EQ(QDir(folder).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"Profile.db"});
+}
+
 /// What the shipped program says on a data folder whose store it can't open. Drawn off the screen, as the tests draw,
 /// it then ends; on a display it would wait for the player to close its message, which says the same.
 QByteArray SaidAboutTheStore(const QString& folder, const QProcessEnvironment& environment = {}) {
@@ -141,12 +165,20 @@ void ExpectFilesMadeReadOnlyKept(const QString& folder, const QProcessEnvironmen
     EXPECT_EQ(QDir(folder).entryList({"Profile.db*"}, QDir::Files | QDir::Hidden), QStringList{"Profile.db"});
 }
 
-TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForTheSuperuser) {
-    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectFilesMadeReadOnlyKept(Folders::Data() + "/data");
-}
+/// Run as the superuser, whose writes pass whatever the modes say, and as a user whom the system holds to them.
+class FilesMadeReadOnlyTest : public CommandLineTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(CommandLineTest, FilesMadeReadOnlyStaySoAndAStoreThatCanOnlyBeReadIsRefusedForAPlainUser) {
+INSTANTIATE_TEST_SUITE_P(, FilesMadeReadOnlyTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AsTheSuperuser" : "AsAPlainUser";
+                         });
+
+TEST_P(FilesMadeReadOnlyTest, StaySoAndAStoreThatCanOnlyBeReadIsRefused) {
+    if (GetParam()) {
+        if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+        ExpectFilesMadeReadOnlyKept(Folders::Data() + "/data");
+        return;
+    }
     const PlainUser user;
     if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
     const QString program = QCoreApplication::applicationDirPath() + "/darkchess";

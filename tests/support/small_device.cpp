@@ -15,12 +15,14 @@ QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 
 }  // namespace
 
-SmallDevice::SmallDevice(const QString& folder, int kilobytes) : m_Folder(folder) {
+SmallDevice::SmallDevice(const QString& folder, int kilobytes, int files) : m_Folder(folder) {
     if (geteuid() != 0) {
         m_Why = "only the superuser can mount a small device";
         return;
     }
-    const QByteArray size = "size=" + QByteArray::number(kilobytes) + "k,mode=0700";
+    QByteArray size = "size=" + QByteArray::number(kilobytes) + "k,mode=0700";
+    // The device's own root folder takes one of its entries.
+    if (files > 0) size += ",nr_inodes=" + QByteArray::number(files + 1);
     if (mount("tmpfs", Name(folder).constData(), "tmpfs", 0, size.constData()) != 0) {
         m_Why = QString("a small device can't be mounted: ") + std::strerror(errno);
     }

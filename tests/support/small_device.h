@@ -6,7 +6,8 @@
 /// can mount one; elsewhere Why says so. It is unmounted when it goes.
 class SmallDevice {
 public:
-    SmallDevice(const QString& folder, int kilobytes);
+    /// With `files`, it has room for that many files and no more, whatever the space left.
+    SmallDevice(const QString& folder, int kilobytes, int files = 0);
     ~SmallDevice();
     SmallDevice(const SmallDevice&) = delete;
     SmallDevice& operator=(const SmallDevice&) = delete;

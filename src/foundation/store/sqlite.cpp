@@ -61,14 +61,18 @@ int CheckOwnTables(sqlite3* db) {
 /// Less room than this on the device, and not even the end of one game can be kept.
 constexpr qint64 kLeastRoomBytes = 64 * 1024;
 
-/// Whether the device that holds `folder` has room for a few writes. Without it a start would go on into pages whose
-/// answers are lost, one after the other. Where the system can't tell, the writes will.
+/// Whether the device that holds `folder` has room for a few writes, and for one more file at least. Without it a
+/// start would go on into pages whose answers are lost, one after the other. Where the system can't tell, the writes
+/// will.
 bool HasRoom(const QString& folder) {
     struct statvfs facts{};
     if (statvfs(QFile::encodeName(folder).constData(), &facts) != 0) return true;
-    // The superuser may also use the blocks that are kept back for it.
-    const fsblkcnt_t blocks = geteuid() == 0 ? facts.f_bfree : facts.f_bavail;
-    return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes;
+    // The superuser may also use the blocks and entries that are kept back for it.
+    const bool isSuperuser = geteuid() == 0;
+    const fsblkcnt_t blocks = isSuperuser ? facts.f_bfree : facts.f_bavail;
+    // A device that counts no entries at all has no such limit.
+    const bool hasNoFileLeft = facts.f_files > 0 && (isSuperuser ? facts.f_ffree : facts.f_favail) == 0;
+    return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes && !hasNoFileLeft;
 }
 
 /// What a file of the store can't be used for, its owner's read and write bits alone deciding.
@@ -106,6 +110,25 @@ void Restore(const Modes& modes) {
     }
 }
 
+/// The database and the files that SQLite keeps beside it.
+QStringList FilesOf(const QString& path) { return {path, path + "-wal", path + "-shm", path + "-journal"}; }
+
+/// Why the store at `path` can't be opened, judged by what stands there before anything is opened or made, with the
+/// mode of each file there added to `found`.
+std::optional<StoreFault> CheckFiles(const QString& path, Modes& found) {
+    if (Folders::Data().isEmpty()) return StoreFault{StoreFault::Cause::NoFolder, "Profile.db", {}};
+    // SQLite names its files by the whole path, the journal's name being the longest, and can't open a store whose
+    // names are longer than it holds; the system's answer would then be that the file is missing.
+    if (const qsizetype room = sqlite3_vfs_find(nullptr)->mxPathname - qsizetype(std::strlen("/Profile.db-journal"));
+        QFile::encodeName(Folders::Data()).size() > room) {
+        return StoreFault{StoreFault::Cause::PathTooLong, path, QString::number(room)};
+    }
+    for (const QString& file : FilesOf(path)) {
+        if (std::optional<StoreFault> fault = Check(file, found)) return fault;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SQLite& SQLite::GetInstance() {
@@ -123,21 +146,20 @@ void SQLite::OpenDB() {
     if (m_OpenFault) Refuse(*m_OpenFault);
 }
 
+std::optional<StoreFault> SQLite::FaultOfStoreThere() {
+    Modes found;
+    if (std::optional<StoreFault> fault = CheckFiles(Path(), found)) return fault;
+    // Only the database itself is opened; a log or index without it is judged by what stands there.
+    if (std::ranges::find(found, Path(), &Modes::value_type::first) == found.end()) return std::nullopt;
+    return GetInstance().OpenFault();
+}
+
 std::optional<StoreFault> SQLite::Open() {
-    if (Folders::Data().isEmpty()) return StoreFault{StoreFault::Cause::NoFolder, "Profile.db", {}};
-    // SQLite names its files by the whole path, the journal's name being the longest, and can't open a store whose
-    // names are longer than it holds; the system's answer would then be that the file is missing.
-    if (const qsizetype room = sqlite3_vfs_find(nullptr)->mxPathname - qsizetype(std::strlen("/Profile.db-journal"));
-        QFile::encodeName(Folders::Data()).size() > room) {
-        return StoreFault{StoreFault::Cause::PathTooLong, Path(), QString::number(room)};
-    }
     const QString path = Path();
-    const QStringList files{path, path + "-wal", path + "-shm", path + "-journal"};
+    const QStringList files = FilesOf(path);
     // Every file is judged before any is opened or made, so that a store that is refused is left exactly as it was.
     Modes found;
-    for (const QString& file : files) {
-        if (std::optional<StoreFault> fault = Check(file, found)) return fault;
-    }
+    if (std::optional<StoreFault> fault = CheckFiles(path, found)) return fault;
     // Before SQLite reads anything: a connection to a store with a log folds the log in when it closes.
     if (!HasRoom(Folders::Data())) {
         m_iOpenCode = SQLITE_FULL;
@@ -181,10 +203,8 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
     if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kJournalSetUp, nullptr, nullptr, nullptr);
     // Where the file can't be written, SQLite opens it for reading only, and every write would then fail.
     if (code == SQLITE_OK && sqlite3_db_readonly(m_pDB, "main") == 1) code = SQLITE_READONLY;
-    // So would they where the file can be written but its log or index beside it can only be read.
-    if (code == SQLITE_OK && sqlite3_exec(m_pDB, kWriteProbe, nullptr, nullptr, nullptr) == SQLITE_READONLY) {
-        code = SQLITE_READONLY;
-    }
+    // So would they where the file can be written but its log or index beside it can only be read, or can't be made.
+    if (code == SQLITE_OK) code = sqlite3_exec(m_pDB, kWriteProbe, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     struct stat facts{};
     if (code == SQLITE_OK && stat(QFile::encodeName(path).constData(), &facts) != 0) code = SQLITE_CANTOPEN;
@@ -194,6 +214,13 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
         return std::nullopt;
     }
     m_iOpenCode = code;
+    // A file that could not be made beside the store, on a device that has no room for it, is told by the system as
+    // one that is missing.
+    if (const int primary = code & 0xff;
+        (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && !HasRoom(Folders::Data())) {
+        m_iOpenCode = SQLITE_FULL;
+        return StoreFault{StoreFault::Cause::NoSpace, path, {}};
+    }
     const int system = m_pDB ? sqlite3_system_errno(m_pDB) : 0;
     return StoreFault::FromSQLite(code, system, path)
         .value_or(StoreFault{StoreFault::Cause::System, path, sqlite3_errstr(code)});
@@ -201,8 +228,10 @@ std::optional<StoreFault> SQLite::Connect(const QString& path) {
 
 SQLite::~SQLite() { CloseDB(); }
 
-/// The last connection to close folds the log into the database and removes it.
+/// The last connection to close folds the log into the database and removes it, unless a file of the store can no
+/// longer take a write: the log then stays as it is, and with it every game, for the next start to name that file.
 void SQLite::CloseDB() {
+    if (m_pDB && FileFault()) sqlite3_db_config(m_pDB, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3* db = std::exchange(m_pDB, nullptr);
     if (!db || sqlite3_close(db) == SQLITE_OK) return;
     // A statement is still open. The connection then goes when that does.

@@ -15,7 +15,8 @@ struct sqlite3;
 
 /// The one connection to "Profile.db" in the data folder, which only the user can read. Failures are logged and
 /// answered, never thrown. The connection is closed when the program ends normally, which leaves the database as a
-/// single file.
+/// single file; but where a file of the store has been made read-only or unreadable, or moved, since it was opened,
+/// nothing is folded into it then, and its log stays beside it with every write that it kept.
 ///
 /// A store that can't be opened (damaged, not a plain file of the user's own, on a full device, or one whose file, log,
 /// index or journal its owner has made read-only, which counts for the superuser too) is left exactly as it is, with
@@ -32,6 +33,9 @@ public:
 
     /// The first call opens the database.
     static SQLite& GetInstance();
+    /// Why the store in the data folder can't be opened, found without making one where there is none: a store that is
+    /// there is opened, as GetInstance opens it, and the other files are judged by what stands at their names.
+    static std::optional<StoreFault> FaultOfStoreThere();
 
     void OpenDB();
     void CloseDB();

@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
+
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/core/folders.h"
 #include "foundation/store/profile.h"
@@ -236,38 +241,113 @@ TEST_F(StoreFaultsTest, ARefusedWriteIsToldOnceWhileItsCauseLasts) {
     EXPECT_EQ(RunCommand("sqlite3", {StorePath(), "SELECT Name FROM profile ORDER BY Name"}), "Before\nLater\n");
 }
 
+/// Each file of the store in `folder` as it stands: its mode, size and time of change, and a digest of its bytes where
+/// they can be read.
+std::map<std::string, std::string> Prints(const QString& folder) {
+    std::map<std::string, std::string> prints;
+    for (const char* name : {"Profile.db", "Profile.db-wal", "Profile.db-shm"}) {
+        const QString path = folder + '/' + name;
+        struct stat facts{};
+        if (lstat(Name(path), &facts) != 0) continue;
+        QFile file(path);
+        prints[name] = QString("%1 %2 bytes, changed %3.%4, %5")
+                           .arg(facts.st_mode, 0, 8)
+                           .arg(qint64(facts.st_size))
+                           .arg(qint64(facts.st_mtim.tv_sec))
+                           .arg(qint64(facts.st_mtim.tv_nsec), 9, 10, QChar('0'))
+                           .arg(file.open(QFile::ReadOnly)
+                                    ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+                                    : "unreadable")
+                           .toStdString();
+    }
+    return prints;
+}
+
 TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) {
+    enum class Then { Removed, PutBack, ClosedAndPutBack };
     const QString root = Folders::Data();
-    for (const bool isRemoved : {true, false}) {
-        SCOPED_TRACE(isRemoved ? "removed" : "moved aside");
-        const QString folder = root + (isRemoved ? "/removed" : "/moved");
+    for (const Then then : {Then::Removed, Then::PutBack, Then::ClosedAndPutBack}) {
+        SCOPED_TRACE(then == Then::Removed   ? "removed"
+                     : then == Then::PutBack ? "moved aside and put back"
+                                             : "moved aside, closed there and put back");
+        const QString folder = root + "/moved" + QString::number(int(then));
+        const QString aside = folder + ".aside";
         ASSERT_TRUE(Folders::UseData(folder));
+        DB().RestartDB();
+        SQLProfile::Init();
         Play(3);
         m_Refusals.clear();
-        ASSERT_TRUE(isRemoved ? QDir(folder).removeRecursively() : QDir().rename(folder, folder + ".aside"));
+        ASSERT_TRUE(then == Then::Removed ? QDir(folder).removeRecursively() : QDir().rename(folder, aside));
         YProfile::SetString("Lost", "somewhere");
         YProfile::SetString("Lost", "again");
         ASSERT_EQ(m_Refusals.size(), 1);
         EXPECT_EQ(m_Refusals[0].cause, Cause::Moved);
         EXPECT_EQ(m_Refusals[0].file, folder + "/Profile.db");
-        // Put back, it takes the writes again.
-        if (!isRemoved) {
-            ASSERT_TRUE(QDir().rename(folder + ".aside", folder));
-            YProfile::SetString("Kept", "at last");
-            DB().RestartDB();
-            EXPECT_EQ(YProfile::GetString("Kept", ""), "at last");
-            EXPECT_EQ(m_Refusals.size(), 1);
+        if (then == Then::Removed) continue;
+        // Closed where it now is, it is not written either, and keeps its log as it is.
+        if (then == Then::ClosedAndPutBack) {
+            const auto before = Prints(aside);
+            DB().CloseDB();
+            EXPECT_EQ(Prints(aside), before);
+            EXPECT_TRUE(before.contains("Profile.db-wal"));
         }
+        // Put back, it takes the writes again, and has kept every one before.
+        ASSERT_TRUE(QDir().rename(aside, folder));
+        if (then == Then::ClosedAndPutBack) DB().OpenDB();
+        YProfile::SetString("Kept", "at last");
+        DB().RestartDB();
+        EXPECT_EQ(YProfile::GetString("Kept", ""), "at last");
+        EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
+        EXPECT_EQ(m_Refusals.size(), 1);
         DB().CloseDB();
     }
 }
 
+/// Follows a store's way out as the user would, in a shell.
+void RunWayOut(const StoreFault& fault) {
+    ASSERT_EQ(fault.Remedy().step, StoreFault::WayOut::Step::RunCommand) << fault.Line().toStdString();
+    RunCommand("sh", {"-c", fault.Remedy().command});
+}
+
+enum class Acting { AsTheSuperuser, AsAPlainUser };
+
+const char* NameOf(Acting acting) { return acting == Acting::AsTheSuperuser ? "AsTheSuperuser" : "AsAPlainUser"; }
+void PrintTo(Acting acting, std::ostream* out) { *out << NameOf(acting); }
+
+/// A test run once as the superuser, whose writes pass whatever the modes say, and once as a user whom the system holds
+/// to them. Around is a folder of that user's own, whose name the shell would read otherwise, to hold a data folder for
+/// each case.
+class StoreFaultsOfEachUserTest : public StoreFaultsTest, public testing::WithParamInterface<Acting> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Acting::AsTheSuperuser) {
+            if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
+            m_Around = Folders::Data();
+        } else {
+            m_User.emplace();
+            if (!m_User->IsActive()) GTEST_SKIP() << m_User->Why().toStdString();
+            m_Around = m_User->Folder();
+        }
+        m_Around += "/it's; a b";
+        ASSERT_EQ(mkdir(Name(m_Around), 0700), 0);
+    }
+
+    const QString& Around() const { return m_Around; }
+
+private:
+    std::optional<PlainUser> m_User;
+    QString m_Around;
+};
+
+INSTANTIATE_TEST_SUITE_P(, StoreFaultsOfEachUserTest, testing::Values(Acting::AsTheSuperuser, Acting::AsAPlainUser),
+                         [](const testing::TestParamInfo<Acting>& info) { return NameOf(info.param); });
+
 /// Every file of the store that its owner has made read-only, or unreadable, is refused before SQLite opens any, for
 /// the superuser too, who could use it all the same: it is named with the command that puts it right, and every file
-/// is left as it was, its index included. Running that command lets the next start open the store. `around` holds a
-/// folder for each case.
-void ExpectReadOnlyFilesRefused(const QString& around) {
-    const QString played = around + "/played";
+/// is left as it was, its index included. Running that command lets the next start open the store.
+TEST_P(StoreFaultsOfEachUserTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIs) {
+    AllowWarning("Failed to open DB");
+    const QString played = Around() + "/played";
     const struct {
         const char* file;
         /// The store is left open as a kill leaves it, with its log and index beside it.
@@ -279,10 +359,10 @@ void ExpectReadOnlyFilesRefused(const QString& around) {
         {"Profile.db-wal", true, 0},
     };
     for (const auto& [file, isKilled, mode] : cases) {
-        const QString folder = around + '/' + file + (isKilled ? ".killed" : ".closed") + QString::number(mode, 8);
+        const QString folder = Around() + '/' + file + (isKilled ? ".killed" : ".closed") + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(played));
-        StoreFaultsTest::Play(3);
+        Play(3);
         if (!isKilled) DB().CloseDB();
         ASSERT_EQ(mkdir(Name(folder), 0700), 0);
         for (const QString& name : QDir(played).entryList({"Profile.db*"}, QDir::Files)) {
@@ -293,22 +373,20 @@ void ExpectReadOnlyFilesRefused(const QString& around) {
         if (!QFile::exists(path)) RunCommand("tee", {path}, "a journal left by a kill");
         ASSERT_EQ(chmod(Name(path), mode), 0);
         ASSERT_TRUE(Folders::UseData(folder));
-        const auto before = StoreFaultsTest::Contents();
+        const auto before = Contents();
 
         DB().RestartDB();
         EXPECT_FALSE(DB().IsOpen());
         ASSERT_TRUE(DB().OpenFault());
         const bool canRead = (mode & S_IRUSR) != 0;
         EXPECT_EQ(*DB().OpenFault(), (StoreFault{canRead ? Cause::ReadOnly : Cause::Unreadable, path, {}}));
-        const QString command = (canRead ? "chmod u+w " : "chmod u+rw ") + path;
-        EXPECT_EQ(DB().OpenFault()->Line(), "can't open the store " + path + ": it can't be " +
-                                                (canRead ? "written" : "read") + "; use " + command);
-        EXPECT_EQ(StoreFaultsTest::Contents(), before);
+        const QString command = DB().OpenFault()->Remedy().command;
+        EXPECT_TRUE(command.startsWith(canRead ? "chmod u+w " : "chmod u+rw ")) << command.toStdString();
+        EXPECT_TRUE(DB().OpenFault()->Line().endsWith(": it can't be " + QString(canRead ? "written" : "read") +
+                                                      "; use " + command));
+        EXPECT_EQ(Contents(), before);
 
-        // The way out, followed as it is given.
-        const QStringList words = DB().OpenFault()->Remedy().command.split(' ');
-        ASSERT_EQ(words.value(0), "chmod");
-        RunCommand(words[0], words.mid(1));
+        RunWayOut(*DB().OpenFault());
         DB().RestartDB();
         EXPECT_FALSE(DB().OpenFault());
         EXPECT_EQ(YProfile::GetString("Setting2", ""), QString(200, 'x'));
@@ -316,37 +394,23 @@ void ExpectReadOnlyFilesRefused(const QString& around) {
     }
 }
 
-TEST_F(StoreFaultsTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIsForTheSuperuser) {
-    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    AllowWarning("Failed to open DB");
-    ExpectReadOnlyFilesRefused(Folders::Data());
-}
-
-TEST_F(StoreFaultsTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsItIsForAPlainUser) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    AllowWarning("Failed to open DB");
-    ExpectReadOnlyFilesRefused(user.Folder());
-}
-
 /// A file of the open store that its owner makes read-only, or unreadable, refuses the writes from then on, for the
 /// superuser too and whatever handles are open: a transaction under way is undone, the refusal is told once with that
-/// file and its command, and no file changes. Once the command has run, the next write is kept. `around` holds a
-/// folder for each case.
-void ExpectWritesRefusedOnceMadeReadOnly(const QString& around, QList<StoreFault>& refusals) {
+/// file and its command, and no file changes. Once the command has run, the next write is kept.
+TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommand) {
     const struct {
         const char* file;
         mode_t mode;
     } cases[] = {{"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
     for (const auto& [file, mode] : cases) {
-        const QString folder = around + '/' + file + QString::number(mode, 8);
+        const QString folder = Around() + '/' + file + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(folder));
         // The table is made once a run, and each folder's store needs its own.
         DB().RestartDB();
         SQLProfile::Init();
-        StoreFaultsTest::Play(3);
-        refusals.clear();
+        Play(3);
+        m_Refusals.clear();
         const QString path = folder + '/' + file;
         ASSERT_TRUE(QFile::exists(path));
         QMap<QString, QByteArray> before;
@@ -354,22 +418,20 @@ void ExpectWritesRefusedOnceMadeReadOnly(const QString& around, QList<StoreFault
             const SQLTransaction together;
             YProfile::SetString("Lost", "begun before");
             ASSERT_EQ(chmod(Name(path), mode), 0);
-            before = StoreFaultsTest::Contents();
+            before = Contents();
             YProfile::SetString("Lost", "within");
         }
         EXPECT_FALSE(DB().IsInTransaction());
         YProfile::SetString("Lost", "after");
         YProfile::SetInt("LostToo", 1);
-        EXPECT_EQ(StoreFaultsTest::Contents(), before);
+        EXPECT_EQ(Contents(), before);
         const bool canRead = (mode & S_IRUSR) != 0;
-        ASSERT_EQ(refusals.size(), 1);
-        EXPECT_EQ(refusals[0], (StoreFault{canRead ? Cause::ReadOnly : Cause::Unreadable, path, {}}));
-        EXPECT_EQ(refusals[0].Remedy().command, (canRead ? "chmod u+w " : "chmod u+rw ") + path);
+        ASSERT_EQ(m_Refusals.size(), 1);
+        EXPECT_EQ(m_Refusals[0], (StoreFault{canRead ? Cause::ReadOnly : Cause::Unreadable, path, {}}));
 
-        const QStringList words = refusals[0].Remedy().command.split(' ');
-        RunCommand(words[0], words.mid(1));
+        RunWayOut(m_Refusals[0]);
         YProfile::SetString("Kept", "after the command");
-        EXPECT_EQ(refusals.size(), 1);
+        EXPECT_EQ(m_Refusals.size(), 1);
         DB().RestartDB();
         EXPECT_EQ(YProfile::GetString("Kept", ""), "after the command");
         EXPECT_FALSE(YProfile::HasKey("Lost"));
@@ -379,15 +441,42 @@ void ExpectWritesRefusedOnceMadeReadOnly(const QString& around, QList<StoreFault
     }
 }
 
-TEST_F(StoreFaultsTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommandForTheSuperuser) {
-    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectWritesRefusedOnceMadeReadOnly(Folders::Data(), m_Refusals);
-}
+/// A file of the store that its owner makes read-only or unreadable during play is not written at the close either,
+/// whatever handles are open: the log is not folded in, and stays as it is with every game. The next start names the
+/// file, and once its command has run, every game is there.
+TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyDuringPlayIsNotWrittenAtTheCloseAndKeepsEveryGame) {
+    AllowWarning("Failed to open DB");
+    const struct {
+        const char* file;
+        mode_t mode;
+    } cases[] = {{"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
+    constexpr int kGames = 5;
+    for (const auto& [file, mode] : cases) {
+        const QString folder = Around() + '/' + file + QString::number(mode, 8);
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(Folders::UseData(folder));
+        DB().RestartDB();
+        SQLProfile::Init();
+        // Each game is kept as it ends, in the log.
+        for (int game = 0; game < kGames; ++game) YProfile::SetString("Game" + QString::number(game), "won");
+        const QString path = folder + '/' + file;
+        ASSERT_EQ(chmod(Name(path), mode), 0);
+        const auto before = Prints(folder);
+        ASSERT_EQ(before.size(), 3);
 
-TEST_F(StoreFaultsTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommandForAPlainUser) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    ExpectWritesRefusedOnceMadeReadOnly(user.Folder(), m_Refusals);
+        DB().CloseDB();
+        EXPECT_EQ(Prints(folder), before);
+        DB().RestartDB();
+        ASSERT_TRUE(DB().OpenFault());
+        EXPECT_EQ(DB().OpenFault()->file, path);
+        EXPECT_EQ(Prints(folder), before);
+
+        RunWayOut(*DB().OpenFault());
+        DB().RestartDB();
+        ASSERT_FALSE(DB().OpenFault());
+        for (int game = 0; game < kGames; ++game) EXPECT_TRUE(YProfile::HasKey("Game" + QString::number(game)));
+        DB().CloseDB();
+    }
 }
 
 TEST_F(StoreFaultsTest, APlantedLogMakesNoStore) {
@@ -430,13 +519,32 @@ TEST_F(StoreFaultsTest, AFullDeviceAtTheStartIsToldAndTheStoreLeftAsItIs) {
 
         AllowWarning("Failed to open DB");
         DB().RestartDB();
-        ASSERT_TRUE(DB().OpenFault());
-        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace);
+        ASSERT_TRUE(DB().OpenFault()) << Contents().keys().join(",").toStdString();
+        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace) << DB().OpenFault()->Line().toStdString();
         EXPECT_TRUE(LogLines().contains("[YLib] Failed to open DB: [SQLITE_FULL] " + StorePath()));
         EXPECT_EQ(Contents(), before);
         device.Free();
         DB().RestartDB();
         EXPECT_EQ(YProfile::GetString("Setting59", ""), QString(200, 'x'));
+        DB().CloseDB();
+    }
+}
+
+/// Where the store is new and the device has room for its database but not for the files beside it, the attempt is
+/// refused, and takes away what it made.
+TEST_F(StoreFaultsTest, ADeviceWithRoomForTooFewFilesIsToldAndGetsNoStore) {
+    AllowWarning("Failed to open DB");
+    for (const int files : {1, 2}) {
+        SCOPED_TRACE(files);
+        const QString small = Folders::Data() + "/room" + QString::number(files);
+        ASSERT_EQ(mkdir(Name(small), 0700), 0);
+        SmallDevice device(small, 400, files);
+        if (!device.IsMounted()) GTEST_SKIP() << device.Why().toStdString();
+        ASSERT_TRUE(Folders::UseData(small));
+        DB().RestartDB();
+        ASSERT_TRUE(DB().OpenFault()) << Contents().keys().join(",").toStdString();
+        EXPECT_EQ(DB().OpenFault()->cause, Cause::NoSpace) << DB().OpenFault()->Line().toStdString();
+        EXPECT_EQ(Contents(), (QMap<QString, QByteArray>{}));
         DB().CloseDB();
     }
 }
