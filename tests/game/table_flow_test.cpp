@@ -181,6 +181,7 @@ TEST_F(TableFlowTest, AChainGoesOnAfterADeclinedOffer) {
     Deliver(GAME_BROADCAST_RESPONDDRAWGAME, 1, 0);
 
     EXPECT_TRUE(View<YButton>("m_QuitEatBtn")->Interactable());
+    SavePicture("ChainGoesOn");
     TapSquare({0, 2});
     Settle();
     EXPECT_THAT(Server().Last(GAME_BROADCAST_CONTINUOUSEAT), ElementsAre("0", "2", "1", "2"));
