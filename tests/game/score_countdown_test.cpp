@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, RunningMessageTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// When the player taps Next, if at all, as the message closes.
-enum class NextTap { None, AsTheSceneFrees, AsTheMessageGoes };
-constexpr std::array kTapNames{"NoTap", "ClickAsTheSceneFrees", "TapAsTheMessageGoes"};
+enum class NextTap { None, WhileTheSceneIsBusy, AsTheSceneFrees, AsTheMessageGoes };
+constexpr std::array kTapNames{"NoTap", "ClickWhileTheSceneIsBusy", "ClickAsTheSceneFrees", "TapAsTheMessageGoes"};
 void PrintTo(NextTap tap, std::ostream* out) { *out << kTapNames.at(int(tap)); }
 
 class RunOutUnderMessageTest : public ScoreCountdownTest, public testing::WithParamInterface<NextTap> {};
@@ -156,6 +156,8 @@ TEST_P(RunOutUnderMessageTest, ACountThatRunsOutBehindAMessageBringsOneNextGameO
     EXPECT_EQ(Countdown(), "0s");
     EXPECT_FALSE(IsNextGameOn());
     const int games = Table()->Core()->Round;
+    // A click that can't bring the next game now leaves the count to bring it.
+    if (GetParam() == NextTap::WhileTheSceneIsBusy) NextButton()->OnClick();
 
     Node* dialog = FindLabel(kMessage);
     while (dialog && !dialog->GetComponent<MessageDialog>()) dialog = dialog->Parent();
@@ -163,7 +165,8 @@ TEST_P(RunOutUnderMessageTest, ACountThatRunsOutBehindAMessageBringsOneNextGameO
     Tap(dialog->GetComponent<MessageDialog>()->GetPositiveButton());
     ASSERT_TRUE(Until([] { return !Scene()->IsSceneBusy(); }, 1));
     switch (GetParam()) {
-        case NextTap::None: break;
+        case NextTap::None:
+        case NextTap::WhileTheSceneIsBusy: break;
         // The message is still on its way out, and takes a tap itself: the button alone can race the count.
         case NextTap::AsTheSceneFrees: NextButton()->OnClick(); break;
         case NextTap::AsTheMessageGoes:
@@ -180,7 +183,9 @@ TEST_P(RunOutUnderMessageTest, ACountThatRunsOutBehindAMessageBringsOneNextGameO
 std::string TapName(const testing::TestParamInfo<NextTap>& info) { return kTapNames.at(int(info.param)); }
 
 INSTANTIATE_TEST_SUITE_P(Taps, RunOutUnderMessageTest,
-                         testing::Values(NextTap::None, NextTap::AsTheSceneFrees, NextTap::AsTheMessageGoes), TapName);
+                         testing::Values(NextTap::None, NextTap::WhileTheSceneIsBusy, NextTap::AsTheSceneFrees,
+                                         NextTap::AsTheMessageGoes),
+                         TapName);
 
 TEST_F(ScoreCountdownTest, TheItemRulesHoldTheCountdownUntilTheSheetHasGoneUp) {
     GiveUp();
