@@ -1,5 +1,6 @@
 #include "foundation/popup/alert_dialog.h"
 #include "foundation/widgets/block_touch_panel.h"
+#include "foundation/widgets/y_button.h"
 #include "support/rig.h"
 
 using KitTest = Rig;
@@ -66,4 +67,51 @@ TEST_F(KitTest, ADialogFrameKeepsContentClearOfItsButtonsAndTellsTapsOutsideIt) 
     Tap(FindNamed("content"));
     TapAt({20, 20});
     EXPECT_EQ(tapsOutside, 1);
+}
+
+/// The mean lightness and saturation of what a button's face shows.
+std::pair<double, double> FaceLook(const YButton* button) {
+    const QImage shown = Rig::Grab();
+    // Clear of the rounded corners, where the background shows.
+    constexpr int kCorner = 16;
+    const QRect face =
+        button->GetNormalImage()->DrawnRect().toRect().adjusted(kCorner, kCorner, -kCorner, -kCorner) & shown.rect();
+    double lightness = 0;
+    double saturation = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            lightness += pixel.lightnessF();
+            saturation += pixel.hslSaturationF();
+        }
+    }
+    const double pixels = double(face.width()) * face.height();
+    return {lightness / pixels, saturation / pixels};
+}
+
+TEST_F(KitTest, AButtonThatCanNotBePressedLooksOffInEveryTone) {
+    Make(R"(SceneBackground { dim: 0.35
+        Row { spacing: Theme.gap
+            TextButton { objectName: "red"; textKey: "UMOCommon:OK"; interactable: false }
+            TextButton { objectName: "gold"; tone: "gold"; icon: "icon/check"; textKey: "UMOCommon:OK"; interactable: false }
+            TextButton { objectName: "jade"; tone: "jade"; textKey: "UMOCommon:OK"; interactable: false }
+        }
+    })");
+    Frames(2);
+    SavePicture("ButtonsOff");
+    const auto button = [](const char* tone) { return FindNamed(tone)->GetComponent<YButton>(); };
+    const auto [redLightness, redSaturation] = FaceLook(button("red"));
+    const auto [goldLightness, goldSaturation] = FaceLook(button("gold"));
+    EXPECT_LT(std::max(redSaturation, goldSaturation), 0.05);
+    // Greyed as it is, gold is nearly white and reads as pressable.
+    EXPECT_NEAR(goldLightness, redLightness, 0.06);
+    EXPECT_NEAR(goldLightness, FaceLook(button("jade")).first, 0.06);
+
+    // The code that enables it brings its gold back.
+    button("gold")->SetInteractable(true);
+    Frames(2);
+    EXPECT_GT(FaceLook(button("gold")).second, 0.4);
+    button("gold")->SetInteractable(false);
+    Frames(2);
+    EXPECT_NEAR(FaceLook(button("gold")).first, goldLightness, 0.01);
 }

@@ -1,8 +1,10 @@
 #include "engine/core/clock.h"
 #include "foundation/popup/message_dialog.h"
+#include "foundation/store/sqlite.h"
 #include "game/menu/game_menu_panel.h"
 #include "panels/menu/menu_item.h"
 #include "platform/link/umo_instruction.h"
+#include "platform/settings.h"
 #include "shell/game_state.h"
 #include "support/table_rig.h"
 
@@ -179,6 +181,7 @@ TEST_F(TableFlowTest, AChainGoesOnAfterADeclinedOffer) {
     Deliver(GAME_BROADCAST_RESPONDDRAWGAME, 1, 0);
 
     EXPECT_TRUE(View<YButton>("m_QuitEatBtn")->Interactable());
+    SavePicture("ChainGoesOn");
     TapSquare({0, 2});
     Settle();
     EXPECT_THAT(Server().Last(GAME_BROADCAST_CONTINUOUSEAT), ElementsAre("0", "2", "1", "2"));
@@ -264,6 +267,23 @@ TEST_F(TableFlowTest, TheTablesMenuOpenOverTheScoreBoardLetsItsCountdownRunToThe
     Step(5.5);
     EXPECT_FALSE(IsUp("m_GameResult"));
     EXPECT_EQ(Server().Count(GAME_SINGLE_REPORTREADY), 1);
+}
+
+TEST_F(TableFlowTest, TheStoresRefusalOverTheScoreBoardLetsItsCountdownRunToTheReadyReport) {
+    constexpr auto kMessage = "UMOCommon:StoreWriteFailed";
+    AllowWarning("SQLITE_READONLY");
+    JoinLateGame(0);
+    Score();
+    ASSERT_TRUE(Shows("10s"));
+    // A game on the server is kept there: what this device fails to write loses none.
+    ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=1"));
+    UMO::SetInt("PlayedOnline", 1);
+    ASSERT_TRUE(Until([=] { return Shows(kMessage); }, 1));
+    Step(10.5);
+    EXPECT_TRUE(Shows(kMessage));
+    EXPECT_FALSE(IsUp("m_GameResult"));
+    EXPECT_EQ(Server().Count(GAME_SINGLE_REPORTREADY), 1);
+    ASSERT_TRUE(SQLite::GetInstance().ExecNon("PRAGMA query_only=0"));
 }
 
 TEST_F(TableFlowTest, OnlyLeavingARivalTooEarlyIsAnEscape) {

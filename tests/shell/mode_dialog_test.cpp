@@ -81,6 +81,33 @@ TEST_F(ModeDialogTest, TheItemRulesCloseOnlyOnceTheyHaveArrived) {
     EXPECT_TRUE(Find<ModeDialog>());
 }
 
+TEST_F(ModeDialogTest, OpeningTheItemRulesEndsOnceTheSheetHasGoneUpOrWithItsScene) {
+    StubScene("SceneWelcome");
+    GoToSelect(false);
+    AwaitFree();
+    int dismissals = 0;
+    const Task<> rules = App::ShowItemRule(nullptr, [&] { ++dismissals; });
+    Step(1);
+    EXPECT_TRUE(rules.IsPending());
+    Back();
+    Step(0.2);
+    EXPECT_TRUE(rules.IsPending() && Find<ItemRuleDialog>());
+    // The dismissal's handler has run by the time an awaiting flow goes on.
+    const Task<int> awaited = [](Task<> opened, const int* count) -> Task<int> {
+        co_await opened;
+        co_return *count;
+    }(rules, &dismissals);
+    EXPECT_EQ(Await(awaited), 1);
+    EXPECT_TRUE(rules.IsDone());
+    EXPECT_FALSE(Find<ItemRuleDialog>());
+
+    const Task<> leftOpen = App::ShowItemRule(nullptr, [&] { ++dismissals; });
+    Step(1);
+    GoToWelcome();
+    EXPECT_TRUE(leftOpen.IsCancelled());
+    EXPECT_EQ(dismissals, 1);
+}
+
 class ItemAdvertTest : public ModeDialogTest {
 protected:
     ScriptedPhone phone;

@@ -20,6 +20,7 @@ void YButton::Awake() {
     connect(View(), &Node::PointerDown, this, &YButton::PressStarted);
     connect(View(), &Node::PointerUp, this, &YButton::PressEnded);
     connect(View(), &Node::PointerClick, this, &YButton::TapCompleted);
+    connect(this, &YButton::InteractableChanged, this, [this] { m_isDirty = true; });
     RefreshImages();
     if (m_Switchable) SetChecked(m_bOnOff);
 }
@@ -33,8 +34,8 @@ bool YButton::IsBlocked() const { return Time::Now() < m_fBlockEnd; }
 void YButton::StartBlock() { m_fBlockEnd = Time::Now() + m_BlockTime; }
 
 void YButton::SetInteractable(bool interactable) {
-    m_Interactable = interactable;
     m_isDirty = true;
+    if (std::exchange(m_Interactable, interactable) != interactable) emit InteractableChanged();
 }
 
 void YButton::OnInteractableChanged() { Redraw(); }

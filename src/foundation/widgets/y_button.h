@@ -55,6 +55,7 @@ signals:
     void OnUp();
     /// Raised by a switch instead of OnClick.
     void OnSwitch(bool isOn);
+    void InteractableChanged();
 
 protected:
     void Awake() override;
@@ -85,7 +86,9 @@ private:
     OPTIONAL_FIELD(Picture*, m_OffDisabledImage, nullptr);
     OPTIONAL_FIELD(bool, m_ShapedTouch, false);
     OPTIONAL_FIELD(bool, m_SizeAsImage, true);
-    OPTIONAL_FIELD(bool, m_Interactable, true);
+    /// Templates bind their looks to it.
+    Q_PROPERTY(bool m_Interactable MEMBER m_Interactable NOTIFY InteractableChanged)
+    bool m_Interactable = true;
     OPTIONAL_FIELD(bool, m_Switchable, false);
     OPTIONAL_FIELD(bool, m_bOnOff, false);
     OPTIONAL_FIELD(double, m_BlockTime, 1);

@@ -105,7 +105,16 @@ Task<> GameResult::AutoNextGame() {
         co_await Delay(1);
         if (!IsCountdownHeld()) --m_iCountdown;
     }
+    // The next game refuses to start while the scene is busy. A count that ran out behind a message waits for it, so
+    // that the game the count owes comes once the message is closed, and only once: a tap on Next meanwhile ends
+    // this wait with the countdown.
+    co_await WaitUntil([this] { return !IsNextGameHeld(); });
     NextGameBtnAction();
+}
+
+bool GameResult::IsNextGameHeld() const {
+    const AppGameManager* scene = Scene();
+    return IsCountdownHeld() || (scene && scene->IsSceneBusy());
 }
 
 bool GameResult::IsCountdownHeld() const {
@@ -115,6 +124,8 @@ bool GameResult::IsCountdownHeld() const {
 }
 
 void GameResult::NextGameBtnAction() {
+    // The next game can't start while the scene is busy: a tap then does nothing, and leaves the count to bring it.
+    if (const AppGameManager* scene = Scene(); scene && scene->IsSceneBusy()) return;
     CancelCountDown();
     emit OnNext();
 }

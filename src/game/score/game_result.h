@@ -67,6 +67,8 @@ private:
     /// A reward is being confirmed or its advert shown, the item rules are open, or off line the store's refusal is
     /// being told. Other messages and toasts, and the table's menu, let it run.
     bool IsCountdownHeld() const;
+    /// What the count does at 0 waits until nothing holds it and the scene is free to leave the score.
+    bool IsNextGameHeld() const;
     void CancelCountDown() { m_ctsCountdown.Cancel(); }
     void NextGameBtnAction();
 

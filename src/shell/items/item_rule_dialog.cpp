@@ -38,6 +38,9 @@ Task<> App::ShowItemRule(Node* parent, std::function<void()> onDismiss) {
         dialog.InitItemRule();
         if (onDismiss) QObject::connect(&dialog, &BaseAlert::OnDismiss, &dialog, onDismiss);
     });
-    if (!opened && onDismiss) onDismiss();
-    co_return;
+    if (!opened) {
+        if (onDismiss) onDismiss();
+        co_return;
+    }
+    co_await Popups::Closed(opened);
 }

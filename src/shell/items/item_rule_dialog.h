@@ -27,8 +27,9 @@ private:
 
 namespace App {
 
-/// A `parent` of none means the scene's top root. Completes once the sheet is on its way down. `onDismiss` runs once
-/// the sheet has gone up out of sight, or at once when it can't be opened; not when it goes with its scene.
+/// A `parent` of none means the scene's top root. Completes once the sheet has gone up out of sight, just after
+/// `onDismiss` has run, or at once when it can't be opened. When the sheet goes with its scene, `onDismiss` does not
+/// run and the task is cancelled.
 Task<> ShowItemRule(Node* parent, std::function<void()> onDismiss = {});
 
 }  // namespace App

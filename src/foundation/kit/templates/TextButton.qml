@@ -13,6 +13,9 @@ ButtonBase {
     property alias textKey: label.textKey
     property alias fontSize: label.fontSize
 
+    // Gold greyed is nearly white and would still look pressable: off, it is darkened and lettered as the other tones.
+    readonly property bool isLitGold: tone === "gold" && button.m_Interactable
+
     width: 220
     height: Theme.buttonHeight
     face: lacquer
@@ -24,6 +27,7 @@ ButtonBase {
 
         pin: Node.Fill
         sprite: "ui/button_" + root.tone
+        color: root.tone === "gold" && !root.isLitGold ? Theme.goldOff : "white"
         borders: [26, 22, 26, 26]
 
         Picture {
@@ -37,8 +41,8 @@ ButtonBase {
             pos: Qt.point(lacquer.iconRoom / 2, 4)
             width: root.width - 36 - lacquer.iconRoom
             height: root.height - 16
-            color: root.tone === "gold" ? Theme.ink : Theme.cream
-            outlineWidth: root.tone === "gold" ? 0 : 1.5
+            color: root.isLitGold ? Theme.ink : Theme.cream
+            outlineWidth: root.isLitGold ? 0 : 1.5
             fontSize: Math.min(Theme.fontTitle, root.height * 0.39)
         }
         // Code may give the face a localized picture, whose caption then takes over.

@@ -19,6 +19,8 @@ QtObject {
     readonly property color wood: "#61391e"
     readonly property color lacquer: "#35190f"
     readonly property color outline: "#2a0c06"
+    // Tints a gold face that can't be pressed, so that greyed it is as dark as red and jade greyed.
+    readonly property color goldOff: "#8a8a8a"
     // Laid over a background at some opacity.
     readonly property color shade: "#1a0a04"
 
