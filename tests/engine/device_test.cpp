@@ -112,32 +112,31 @@ void ExpectReadOnlyPreferencesKept(const QString& folder) {
     Preferences::RefusedChanges({});
 }
 
-TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForTheSuperuser) {
-    if (geteuid() != 0) GTEST_SKIP() << "the superuser's writes pass whatever the mode; this is no superuser";
-    ExpectReadOnlyPreferencesKept(Folders::Data() + "/the superuser's");
-}
+/// Run for the superuser, whom no mode holds, and for a plain user, in a data folder of that user's.
+class PreferencesOfEach : public Rig, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Rig::SetUp();
+        if (GetParam()) {
+            user.emplace();
+            if (!user->IsActive()) GTEST_SKIP() << user->Why().toStdString();
+        } else if (geteuid() != 0) {
+            GTEST_SKIP() << "the superuser passes whatever the mode; this is no superuser";
+        }
+    }
+    /// A name that the shell must have quoted, as every way out quotes its names.
+    QString Folder() const { return user ? user->Folder() : Folders::Data() + "/the superuser's"; }
 
-TEST_F(DeviceTest, ReadOnlyPreferencesAreReadAndStaySoForAPlainUser) {
-    const PlainUser user;
-    if (!user.IsActive()) GTEST_SKIP() << user.Why().toStdString();
-    ExpectReadOnlyPreferencesKept(user.Folder());
-}
+    std::optional<PlainUser> user;
+};
+
+TEST_P(PreferencesOfEach, ReadOnlyAreReadAndStaySo) { ExpectReadOnlyPreferencesKept(Folder()); }
 
 /// Settings, or the lock file of their writes, that their owner can't read would be lost if they were moved aside: the
 /// start names them with the command that gives their owner reading and writing back, for the superuser too, who could
 /// read them all the same, and leaves them as they are. The command is enough.
-class UnreadablePreferences : public Rig, public testing::WithParamInterface<bool> {};
-
-TEST_P(UnreadablePreferences, AreToldWithTheCommandThatKeepsThem) {
-    const bool isPlainUser = GetParam();
-    std::optional<PlainUser> user;
-    if (isPlainUser) {
-        user.emplace();
-        if (!user->IsActive()) GTEST_SKIP() << user->Why().toStdString();
-    } else if (geteuid() != 0) {
-        GTEST_SKIP() << "the superuser reads whatever the mode; this is no superuser";
-    }
-    const QString folder = isPlainUser ? user->Folder() : Folders::Data() + "/root";
+TEST_P(PreferencesOfEach, UnreadableAreToldWithTheCommandThatKeepsThem) {
+    const QString folder = Folder();
     const QByteArray kept = "[General]\nCode=kept\n";
     for (const QString name : {"Preferences.ini", "Preferences.ini.lock"}) {
         for (const int mode : {0200, 0000}) {
@@ -148,8 +147,8 @@ TEST_P(UnreadablePreferences, AreToldWithTheCommandThatKeepsThem) {
             ASSERT_EQ(chmod(qPrintable(file), mode), 0);
             StartRefusal why;
             EXPECT_FALSE(Preferences::CanKeep(why));
-            EXPECT_EQ(why.Line(), "can't use " + file + " for the settings: it can't be read; use chmod u+rw " + file +
-                                      ", or choose another folder with --data-dir");
+            EXPECT_EQ(why.Line(), "can't use " + file + " for the settings: it can't be read; use chmod u+rw " +
+                                      ShellWord(file) + ", or choose another folder with --data-dir");
             EXPECT_EQ(Mode(file), mode);
             RunCommand("sh", {"-c", why.Told().what});
             EXPECT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
@@ -159,7 +158,7 @@ TEST_P(UnreadablePreferences, AreToldWithTheCommandThatKeepsThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Who, UnreadablePreferences, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Who, PreferencesOfEach, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "PlainUser" : "Superuser"; });
 
 TEST_F(DeviceTest, TheEmptyAddressOpensNothing) {
