@@ -132,6 +132,36 @@ protected:
 
 TEST_P(PreferencesOfEach, ReadOnlyAreReadAndStaySo) { ExpectReadOnlyPreferencesKept(Folder()); }
 
+/// Settings that the user makes read-only while the game runs are written no more from then on, by no change and not at
+/// the end, and the first change after it is told once, as at the start.
+TEST_P(PreferencesOfEach, MadeReadOnlyDuringPlayAreWrittenNoMore) {
+    ASSERT_TRUE(Folders::UseData(Folder()));
+    const QString file = Folders::Data() + "/Preferences.ini";
+    QList<FileFlaw> told;
+    Preferences::RefusedChanges([&](const FileFlaw& flaw) { told += flaw; });
+    StartRefusal why;
+    ASSERT_TRUE(Preferences::CanKeep(why)) << why.Line().toStdString();
+    Preferences::SetString("Code", "before");
+    ASSERT_TRUE(Preferences::Save());
+    const QByteArray kept = RunCommand("cat", {file});
+    ASSERT_TRUE(kept.contains("Code=before"));
+
+    ASSERT_EQ(chmod(qPrintable(file), 0400), 0);
+    Rig::AllowWarning("Preferences.ini can only be read, and changes last until the program ends: use chmod u+w " +
+                      ShellWord(file));
+    Preferences::SetString("Code", "after");
+    Preferences::SetInt("OptOut", 1);
+    EXPECT_EQ(Preferences::GetString("Code"), "after");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].path, file);
+    Rig::AllowWarning("Can't write " + file);
+    EXPECT_FALSE(Preferences::Save());
+    Frames(2);
+    EXPECT_EQ(RunCommand("cat", {file}), kept);
+    EXPECT_EQ(Mode(file), 0400);
+    Preferences::RefusedChanges({});
+}
+
 /// Settings, or the lock file of their writes, that their owner can't read would be lost if they were moved aside: the
 /// start names them with the command that gives their owner reading and writing back, for the superuser too, who could
 /// read them all the same, and leaves them as they are. The command is enough.

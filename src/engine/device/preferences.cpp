@@ -78,6 +78,20 @@ public:
     const bool isKept;
     const std::optional<FileFlaw> unwritable;
 
+    /// A file of this run only, that stands in for the user's.
+    static QString StandIn() {
+        static const QTemporaryDir folder;
+        return folder.filePath("Preferences.ini");
+    }
+
+    /// The stand-in for the user's file that `flaw` says can no longer be written, given all that `kept` holds.
+    PrivateSettings(const PrivateSettings& kept, const FileFlaw& flaw)
+        : PrivateSettings(kept.fileName(), Where{StandIn(), flaw}) {
+        // What the file held at the start of the run is not read again.
+        clear();
+        for (const QString& key : kept.allKeys()) setValue(key, kept.value(key));
+    }
+
 protected:
     /// Where the changes of the last moments are written.
     bool event(QEvent* event) override {
@@ -95,8 +109,7 @@ private:
     /// written through it. Where the user has made it read-only, the stand-in is given what it holds: the superuser
     /// could write it all the same.
     static Where Locate(const QString& path) {
-        static const QTemporaryDir standIn;
-        const QString elsewhere = standIn.filePath("Preferences.ini");
+        const QString elsewhere = StandIn();
         // Where no data folder is in use, as when the start was refused, there is none to read or write.
         if (Folders::Data().isEmpty()) return {elsewhere, {}};
         if (const std::optional<StartRefusal> why = Refusal(path)) {
@@ -132,19 +145,37 @@ private:
 
 QString Path() { return Folders::Data() + "/Preferences.ini"; }
 
+QPointer<PrivateSettings> s_File;
+
 PrivateSettings& File() {
-    static QPointer<PrivateSettings> file;
-    if (!file) file = new PrivateSettings(Path());
-    return *file;
+    if (!s_File) s_File = new PrivateSettings(Path());
+    return *s_File;
+}
+
+/// The file, where the user may have made it read-only since it was opened: from then on it is read no more and written
+/// no more, and a file of this run is given what it holds, as where it was read-only from the start. Each change is
+/// written as it is made, so none is left to be written once the user has closed it.
+PrivateSettings& FileAsItIs() {
+    PrivateSettings& file = File();
+    struct stat facts{};
+    if (!file.isKept || lstat(QFile::encodeName(file.fileName()).constData(), &facts) != 0) return file;
+    const std::optional<FileFlaw> flaw = OwnerLacks(facts, S_IRUSR | S_IWUSR, file.fileName());
+    if (!flaw || (flaw->lacks & S_IWUSR) == 0) return file;
+    const QPointer<PrivateSettings> standIn = new PrivateSettings(file, *flaw);
+    delete s_File;
+    s_File = standIn;
+    return *s_File;
 }
 
 /// Sets the key to `value`, or removes it where there is none.
 void Change(const QString& key, const std::optional<QVariant>& value) {
-    PrivateSettings& file = File();
+    PrivateSettings& file = FileAsItIs();
     const bool isChange =
         value ? !file.contains(key) || file.value(key).toString() != value->toString() : file.contains(key);
+    if (!isChange) return;
     value ? file.setValue(key, *value) : file.remove(key);
-    if (isChange) file.Changed();
+    file.Changed();
+    if (file.isKept) file.Sync();
 }
 
 }  // namespace
@@ -174,7 +205,7 @@ void Preferences::DeleteKey(const QString& key) { Change(key, std::nullopt); }
 void Preferences::RefusedChanges(std::function<void(const FileFlaw&)> handler) { s_OnRefusal = std::move(handler); }
 
 bool Preferences::Save() {
-    File().Sync();
+    FileAsItIs().Sync();
     const bool isSaved = File().isKept && File().status() != QSettings::AccessError;
     const QString name = File().unwritable ? File().unwritable->path : File().fileName();
     if (!isSaved) qWarning("Can't write %s", qUtf8Printable(name));
