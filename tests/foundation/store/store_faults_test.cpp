@@ -394,15 +394,18 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileThatCanOnlyBeReadIsRefusedAndLeftAsI
     }
 }
 
+/// Each file of the store that its owner can close while the game runs, and how.
+constexpr struct {
+    const char* file;
+    mode_t mode;
+} kClosedDuringPlay[] = {
+    {"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
+
 /// A file of the open store that its owner makes read-only, or unreadable, refuses the writes from then on, for the
 /// superuser too and whatever handles are open: a transaction under way is undone, the refusal is told once with that
 /// file and its command, and no file changes. Once the command has run, the next write is kept.
 TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUntilItsCommand) {
-    const struct {
-        const char* file;
-        mode_t mode;
-    } cases[] = {{"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
-    for (const auto& [file, mode] : cases) {
+    for (const auto& [file, mode] : kClosedDuringPlay) {
         const QString folder = Around() + '/' + file + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(folder));
@@ -446,12 +449,8 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUn
 /// file, and once its command has run, every game is there.
 TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyDuringPlayIsNotWrittenAtTheCloseAndKeepsEveryGame) {
     AllowWarning("Failed to open DB");
-    const struct {
-        const char* file;
-        mode_t mode;
-    } cases[] = {{"Profile.db", 0400}, {"Profile.db-wal", 0400}, {"Profile.db-shm", 0400}, {"Profile.db", 0200}};
     constexpr int kGames = 5;
-    for (const auto& [file, mode] : cases) {
+    for (const auto& [file, mode] : kClosedDuringPlay) {
         const QString folder = Around() + '/' + file + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(Folders::UseData(folder));
