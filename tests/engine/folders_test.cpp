@@ -588,7 +588,8 @@ TEST_F(FoldersTest, AFolderOnADeviceThatCanOnlyBeReadIsToldAsSuch) {
     const QString device = Folders::Data() + "/device";
     ASSERT_EQ(mkdir(Name(device), 0700), 0);
     ASSERT_EQ(mount("tmpfs", Name(device), "tmpfs", 0, "mode=0700"), 0) << std::strerror(errno);
-    for (const auto& [name, mode] : {std::pair{"closed", 0500}, {"open", 0700}, {"madeIn", 0500}}) {
+    for (const auto& [name, mode] :
+         {std::pair{"closed", 0500}, {"open", 0700}, {"madeIn", 0500}, {"shared", 0777}, {"shared/data", 0700}}) {
         ASSERT_EQ(mkdir(Name(device + '/' + name), 0700), 0);
         ASSERT_EQ(chmod(Name(device + '/' + name), mode), 0);
     }
@@ -613,6 +614,11 @@ TEST_F(FoldersTest, AFolderOnADeviceThatCanOnlyBeReadIsToldAsSuch) {
         EXPECT_EQ(told.causes[0].Told().key, std::string_view("StartWhyReadOnlyDevice"));
         EXPECT_EQ(told.way, RefusalTelling::Way::DataDir);
     }
+    // Nor is one offered for a folder above that others could write in by another way to it.
+    StartRefusal refusal;
+    EXPECT_FALSE(Folders::UseData(device + "/shared/data", refusal));
+    EXPECT_EQ(refusal.Line(), "can't use the data folder " + device + "/shared/data: all users can write in " + device +
+                                  "/shared above it (its mode is 0777); choose another folder with --data-dir");
     EXPECT_EQ(Mode(device + "/closed"), 0500);
     EXPECT_EQ(umount2(Name(device), 0), 0) << std::strerror(errno);
 }

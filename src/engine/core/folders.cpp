@@ -239,16 +239,21 @@ std::optional<StartRefusal> Walk::Judged() const {
         const Subject subject = isTheData ? Subject::DataFolder : Subject::FolderAbove;
         const QString path = QFile::decodeName(folder.path);
         struct statvfs device{};
-        if (isWrittenIn && fstatvfs(folder.descriptor, &device) == 0 && (device.f_flag & ST_RDONLY) != 0) {
-            // No change of mode can help there.
-            return Alone(subject, FileFlaw::OfError(EROFS, path));
-        }
+        const bool isReadOnly = fstatvfs(folder.descriptor, &device) == 0 && (device.f_flag & ST_RDONLY) != 0;
+        // No change of mode can help there.
+        if (isWrittenIn && isReadOnly) return Alone(subject, FileFlaw::OfError(EROFS, path));
+        // Nor can the user change the mode of a folder above there, which then only another folder helps.
+        const auto asFound = [&](std::optional<FileFlaw> flaw) {
+            if (flaw && isReadOnly) flaw->isOwn = false;
+            return flaw;
+        };
         const std::optional<FileFlaw> flaw =
-            Judge(folder.facts, isTheData ? FileUse::Folder : FileUse::FolderAbove, path, folder.descriptor);
+            asFound(Judge(folder.facts, isTheData ? FileUse::Folder : FileUse::FolderAbove, path, folder.descriptor));
         if (flaw && flaw->Mending().isEmpty()) return Alone(subject, *flaw);
         if (flaw) add(subject, *flaw);
         const mode_t needs = isWrittenIn ? S_IWUSR | S_IXUSR : geteuid() != 0 ? S_IXUSR : 0;
-        if (const std::optional<FileFlaw> closed = OwnerLacks(folder.facts, needs, path)) {
+        if (const std::optional<FileFlaw> closed = asFound(OwnerLacks(folder.facts, needs, path))) {
+            if (closed->Mending().isEmpty()) return Alone(subject, *closed);
             add(subject, *closed);
             // Nothing below can be seen until it is opened.
             if ((closed->lacks & S_IXUSR) != 0 && geteuid() != 0) return found;
