@@ -93,16 +93,10 @@ std::optional<StoreFault> OpenStore(const DisplayCheck& display) {
     return display.whyNone ? SQLite::FaultOfStoreThere() : SQLite::GetInstance().OpenFault();
 }
 
-/// Qt keeps the templates that it compiles in the user's own cache folder, beside the data folder. They go in the data
-/// folder's cache instead; with none, they are not kept.
-void KeepCompiledTemplatesPrivate() {
-    const QString cache = Folders::Cache();
-    if (cache.isEmpty()) {
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
-    } else {
-        qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(cache + "/templates"));
-    }
-}
+/// Qt would keep the templates that it compiles in a cache folder on disk and run them from there at the next start:
+/// whoever could change or swap a file there would have the game run code of their own. They are compiled anew at
+/// each start instead, from the packaged file beside the program, which costs little.
+void CompileTemplatesFromThePackageOnly() { qputenv("QML_DISABLE_DISK_CACHE", "1"); }
 
 int Fail(const QString& reason) {
     Say(reason);
@@ -147,7 +141,7 @@ int main(int argc, char** argv) {
     EndDisplayCheck();
 
     QuitOnTerminationSignals();
-    KeepCompiledTemplatesPrivate();
+    CompileTemplatesFromThePackageOnly();
     const Engine engine;
     if (!refusal && !fault) DeepLinks::Instance().Listen();
     Screen::Instance().setTitle("Dark Chess");

@@ -200,7 +200,8 @@ TEST_F(OneCopy, ServesOnceTheWayOutIsFollowed) {
 }
 
 /// Under a umask that leaves the group and others their rights, all that the program makes is the user's alone, and
-/// it makes nothing in the user's cache folder beside the data folder.
+/// it makes nothing in the user's cache folder beside the data folder. Nor does it keep the templates that Qt compiles
+/// anywhere on disk, as whoever could change them there would have the game run code of their own.
 TEST_F(OneCopy, MakesNothingThatOthersMayUseWhateverTheUmask) {
     const QString folder = Folders::Data() + "/data";
     const QString cache = Folders::Data() + "/user-cache";
@@ -217,8 +218,7 @@ TEST_F(OneCopy, MakesNothingThatOthersMayUseWhateverTheUmask) {
     ASSERT_TRUE(IsUp(folder));
     ExpectCleanEnd(&program);
     EXPECT_FALSE(QFile::exists(cache));
-    // Qt's compiled templates among them.
-    EXPECT_FALSE(QDir(folder + "/cache/templates").isEmpty());
+    EXPECT_EQ(RunCommand("find", {folder, "-name", "*.qmlc"}).toStdString(), "");
     EXPECT_EQ(RunCommand("find", {folder, "-perm", "/077"}).toStdString(), "");
 }
 

@@ -456,6 +456,20 @@ TEST_F(FoldersTest, ASystemFolderAboveThatOnlyAnEmptyGroupCanWriteServesAPlainUs
     EXPECT_EQ(Folders::Data(), theirs + "/data");
 }
 
+/// A folder of the system that the user can't enter is not the user's to open: the line names it, as the message does.
+TEST_F(FoldersTest, ASystemFolderAboveThatAPlainUserCantEnterIsNamed) {
+    if (geteuid() != 0) GTEST_SKIP() << "A folder of the system takes the superuser to make";
+    const QString closed = Folders::Data() + "/closed";
+    ASSERT_EQ(mkdir(Name(closed), 0700), 0);
+    const PlainUser user;
+    ASSERT_TRUE(user.IsActive()) << user.Why().toStdString();
+    StartRefusal refusal;
+    EXPECT_FALSE(Folders::UseData(closed + "/x/data", refusal));
+    EXPECT_EQ(refusal.Line(), "can't use the data folder " + closed + "/x/data: " + closed +
+                                  " above it: Permission denied; choose another folder with --data-dir");
+    EXPECT_EQ(refusal.Told().causes.value(0).path, closed);
+}
+
 TEST_F(FoldersTest, AFolderThatCantBeUsedIsRefusedWithTheSystemsReason) {
     const QString root = Folders::Data();
     const QString file = root + "/file";

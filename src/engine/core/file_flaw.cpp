@@ -269,7 +269,10 @@ QString FileFlaw::InWords(const QString& which) const {
         line += name == "which" ? which : name == "path" ? LineWord(path) : name == "named" ? Named() : Mode(mode);
         from = found.capturedEnd();
     }
-    return line + words.mid(from);
+    line += words.mid(from);
+    // The system's own words name no file: where the cause is not of what the line is about, they are told of which.
+    if (kind == Kind::System && !words.contains("{which}") && which != "it") return which + ": " + line;
+    return line;
 }
 
 namespace {

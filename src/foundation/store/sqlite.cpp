@@ -324,14 +324,22 @@ int SQLite::RunStatement(const QString& query, const QVariantList& values) {
 std::optional<StoreFault> SQLite::FileFault() const {
     const QString path = Path();
     struct stat facts{};
-    if (stat(QFile::encodeName(path).constData(), &facts) != 0 || std::pair(facts.st_dev, facts.st_ino) != m_File) {
+    if (lstat(QFile::encodeName(path).constData(), &facts) != 0 || std::pair(facts.st_dev, facts.st_ino) != m_File) {
         return StoreFault{StoreFault::Cause::Moved, path, {}};
     }
-    if (std::optional<StoreFault> fault = OfMode(facts, path)) return fault;
+    // What is judged at the start is judged before each write too: the files may have been given to another user, or
+    // another name, since.
+    const auto judged = [&](const QString& file) -> std::optional<StoreFault> {
+        if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, file)) {
+            return StoreFault::FromFlaw(*flaw);
+        }
+        return OfMode(facts, file);
+    };
+    if (std::optional<StoreFault> fault = judged(path)) return fault;
     // The log and its index take every write; the journal is not used beside a log.
     for (const QString& file : {path + "-wal", path + "-shm"}) {
-        if (stat(QFile::encodeName(file).constData(), &facts) != 0) continue;
-        if (std::optional<StoreFault> fault = OfMode(facts, file)) return fault;
+        if (lstat(QFile::encodeName(file).constData(), &facts) != 0) continue;
+        if (std::optional<StoreFault> fault = judged(file)) return fault;
     }
     return std::nullopt;
 }

@@ -478,6 +478,45 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyDuringPlayIsNotWrittenAt
     }
 }
 
+/// A file of the store that is given a second name, or another owner, during play is written no more, as it would be
+/// refused at the start: not by the next save, and not at the close, which leaves the log as it is.
+TEST_P(StoreFaultsOfEachUserTest, AStoreFileGivenAnotherNameOrOwnerDuringPlayIsWrittenNoMore) {
+    AllowWarning("Failed to open DB");
+    const struct {
+        const char* file;
+        Cause cause;
+    } cases[] = {{"Profile.db", Cause::ManyNames},
+                 {"Profile.db-wal", Cause::ManyNames},
+                 {"Profile.db", Cause::OtherUsers},
+                 {"Profile.db-shm", Cause::OtherUsers}};
+    for (const auto& [file, cause] : cases) {
+        // Only the superuser can give a file away.
+        if (cause == Cause::OtherUsers && geteuid() != 0) continue;
+        const QString folder = Around() + '/' + file + (cause == Cause::ManyNames ? ".linked" : ".given");
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(Folders::UseData(folder));
+        DB().RestartDB();
+        SQLProfile::Init();
+        YProfile::SetString("Kept", "before");
+        m_Refusals.clear();
+        const QString path = folder + '/' + file;
+        const QString other = Around() + "/other-name";
+        if (cause == Cause::ManyNames) {
+            ASSERT_EQ(link(Name(path), Name(other)), 0) << std::strerror(errno);
+        } else {
+            ASSERT_EQ(chown(Name(path), 65534, 65534), 0) << std::strerror(errno);
+        }
+        const auto before = Prints(folder);
+
+        YProfile::SetString("Lost", "after");
+        ASSERT_EQ(m_Refusals.size(), 1);
+        EXPECT_EQ(m_Refusals[0], (StoreFault{cause, path, {}}));
+        DB().CloseDB();
+        EXPECT_EQ(Prints(folder), before);
+        if (cause == Cause::ManyNames) ASSERT_EQ(unlink(Name(other)), 0);
+    }
+}
+
 TEST_F(StoreFaultsTest, APlantedLogMakesNoStore) {
     AllowWarning("Failed to open DB");
     const QString elsewhere = Folders::Data() + "/elsewhere";
