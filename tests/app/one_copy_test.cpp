@@ -316,6 +316,23 @@ TEST_P(UnreadableLock, IsToldWithTheCommandThatGivesItsRightsBack) {
 INSTANTIATE_TEST_SUITE_P(, UnreadableLock, testing::Bool(),
                          [](const auto& info) { return info.param ? "ForAPlainUser" : "ForTheSuperuser"; });
 
+/// A user may remove the lock file by hand while the game runs: the copy that runs still answers on its socket, so a
+/// later start hands its link to it rather than run beside it, and leaves its socket in place.
+TEST_F(OneCopy, StaysTheOneCopyWhenItsLockFileIsRemoved) {
+    const QString folder = Folders::Data() + "/data";
+    const auto first = Start(folder);
+    ASSERT_TRUE(IsUp(folder));
+    ASSERT_TRUE(QFile::remove(folder + "/Instance.lock"));
+    for (int start = 0; start < 2; ++start) {
+        const auto later = Start(folder, {"darkchess://sign-in?e30="});
+        ASSERT_TRUE(later->waitForFinished(30'000));
+        EXPECT_EQ(later->exitCode(), 0);
+        EXPECT_TRUE(IsRunning(first.get()));
+        EXPECT_TRUE(QFile::exists(folder + "/links.socket"));
+    }
+    ExpectCleanEnd(first.get());
+}
+
 TEST_F(OneCopy, RunsOnAFolderHowEverItIsStartedAndEndsWithTheStoreInOneFile) {
     const QString folder = Folders::Data() + "/data";
     std::array programs{Start(folder), Start(folder)};

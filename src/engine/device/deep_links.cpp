@@ -233,9 +233,18 @@ DeepLinks::Claim DeepLinks::ClaimDataFolder(const QString& link, StartRefusal& w
         const bool isFree = IsSocketsPlaceFree(inTheWay);
         switch (TakeTheLock(why, isFree)) {
             case Locking::Taken:
-                if (isFree) return Claim::Ours;
-                why = inTheWay;
-                return Claim::Refused;
+                if (!isFree) {
+                    why = inTheWay;
+                    return Claim::Refused;
+                }
+                // A copy that runs may have had its lock file removed by hand: it still answers on its socket, and
+                // stays the one copy here.
+                switch (Hand(link, why)) {
+                    case Handing::Done: LetGo(); return Claim::HandedOver;
+                    case Handing::Refused: LetGo(); return Claim::Refused;
+                    case Handing::NoOneListens: return Claim::Ours;
+                }
+                return Claim::Ours;
             case Locking::Failed: return Claim::Refused;
             case Locking::HeldByAnother: break;
         }
