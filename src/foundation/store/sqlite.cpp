@@ -75,9 +75,11 @@ bool HasRoom(const QString& folder) {
     return qint64(blocks) * qint64(facts.f_frsize) >= kLeastRoomBytes && !hasNoFileLeft;
 }
 
-/// What a file of the store can't be used for, its owner's read and write bits alone deciding.
-std::optional<StoreFault> OfMode(const struct stat& facts, const QString& path) {
-    const std::optional<FileFlaw> flaw = OwnerLacks(facts, S_IRUSR | S_IWUSR, path);
+/// Why the file of the store that `facts` describe can't be used, or nothing: what stands there, whose it is, how many
+/// names it has, and its owner's read and write bits, which hold the superuser too.
+std::optional<StoreFault> FaultOf(const struct stat& facts, const QString& path) {
+    std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path);
+    if (!flaw) flaw = OwnerLacks(facts, S_IRUSR | S_IWUSR, path);
     return flaw ? std::optional(StoreFault::FromFlaw(*flaw)) : std::nullopt;
 }
 
@@ -93,8 +95,7 @@ std::optional<StoreFault> Check(const QString& path, Modes& found) {
         if (errno == ENOENT) return std::nullopt;
         return StoreFault::FromFlaw(FileFlaw::OfError(errno, path));
     }
-    if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, path)) return StoreFault::FromFlaw(*flaw);
-    if (std::optional<StoreFault> fault = OfMode(facts, path)) return fault;
+    if (std::optional<StoreFault> fault = FaultOf(facts, path)) return fault;
     found += {path, facts.st_mode & ALLPERMS};
     return std::nullopt;
 }
@@ -329,17 +330,11 @@ std::optional<StoreFault> SQLite::FileFault() const {
     }
     // What is judged at the start is judged before each write too: the files may have been given to another user, or
     // another name, since.
-    const auto judged = [&](const QString& file) -> std::optional<StoreFault> {
-        if (const std::optional<FileFlaw> flaw = Judge(facts, FileUse::PlainFile, file)) {
-            return StoreFault::FromFlaw(*flaw);
-        }
-        return OfMode(facts, file);
-    };
-    if (std::optional<StoreFault> fault = judged(path)) return fault;
+    if (std::optional<StoreFault> fault = FaultOf(facts, path)) return fault;
     // The log and its index take every write; the journal is not used beside a log.
     for (const QString& file : {path + "-wal", path + "-shm"}) {
         if (lstat(QFile::encodeName(file).constData(), &facts) != 0) continue;
-        if (std::optional<StoreFault> fault = judged(file)) return fault;
+        if (std::optional<StoreFault> fault = FaultOf(facts, file)) return fault;
     }
     return std::nullopt;
 }

@@ -76,6 +76,15 @@ public:
         return device;
     }
 
+    /// Makes `folder` the data folder, with a store of its own that holds the game's tables: they are made once a run,
+    /// and each folder's store needs its own.
+    [[nodiscard]] static bool UseStoreIn(const QString& folder) {
+        if (!Folders::UseData(folder)) return false;
+        DB().RestartDB();
+        SQLProfile::Init();
+        return true;
+    }
+
 protected:
     static QString Integrity() { return RunCommand("sqlite3", {StorePath(), "PRAGMA integrity_check"}).trimmed(); }
 
@@ -272,9 +281,7 @@ TEST_F(StoreFaultsTest, AStoreRemovedOrMovedAsideWhileOpenIsToldAtTheNextWrite) 
                                              : "moved aside, closed there and put back");
         const QString folder = root + "/moved" + QString::number(int(then));
         const QString aside = folder + ".aside";
-        ASSERT_TRUE(Folders::UseData(folder));
-        DB().RestartDB();
-        SQLProfile::Init();
+        ASSERT_TRUE(UseStoreIn(folder));
         Play(3);
         m_Refusals.clear();
         ASSERT_TRUE(then == Then::Removed ? QDir(folder).removeRecursively() : QDir().rename(folder, aside));
@@ -408,10 +415,7 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyWhileOpenRefusesWritesUn
     for (const auto& [file, mode] : kClosedDuringPlay) {
         const QString folder = Around() + '/' + file + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
-        ASSERT_TRUE(Folders::UseData(folder));
-        // The table is made once a run, and each folder's store needs its own.
-        DB().RestartDB();
-        SQLProfile::Init();
+        ASSERT_TRUE(UseStoreIn(folder));
         Play(3);
         m_Refusals.clear();
         const QString path = folder + '/' + file;
@@ -453,9 +457,7 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileMadeReadOnlyDuringPlayIsNotWrittenAt
     for (const auto& [file, mode] : kClosedDuringPlay) {
         const QString folder = Around() + '/' + file + QString::number(mode, 8);
         SCOPED_TRACE(folder.toStdString());
-        ASSERT_TRUE(Folders::UseData(folder));
-        DB().RestartDB();
-        SQLProfile::Init();
+        ASSERT_TRUE(UseStoreIn(folder));
         // Each game is kept as it ends, in the log.
         for (int game = 0; game < kGames; ++game) YProfile::SetString("Game" + QString::number(game), "won");
         const QString path = folder + '/' + file;
@@ -494,9 +496,7 @@ TEST_P(StoreFaultsOfEachUserTest, AStoreFileGivenAnotherNameOrOwnerDuringPlayIsW
         if (cause == Cause::OtherUsers && geteuid() != 0) continue;
         const QString folder = Around() + '/' + file + (cause == Cause::ManyNames ? ".linked" : ".given");
         SCOPED_TRACE(folder.toStdString());
-        ASSERT_TRUE(Folders::UseData(folder));
-        DB().RestartDB();
-        SQLProfile::Init();
+        ASSERT_TRUE(UseStoreIn(folder));
         YProfile::SetString("Kept", "before");
         m_Refusals.clear();
         const QString path = folder + '/' + file;
